@@ -1,0 +1,9 @@
+# Programs find their resources at ../share/twofold-orbit from their own folder, in the build tree as when installed.
+set(TWOFOLD_SHARE ${PROJECT_BINARY_DIR}/share/twofold-orbit)
+file(MAKE_DIRECTORY ${TWOFOLD_SHARE})
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${TWOFOLD_SHARE}/assets SYMBOLIC)
+
+# Rendered music and sounds are the same for every preset, so all of them share one folder.
+set(TWOFOLD_RENDERED ${PROJECT_SOURCE_DIR}/build/rendered)
+file(MAKE_DIRECTORY ${TWOFOLD_RENDERED})
+file(CREATE_LINK ${TWOFOLD_RENDERED} ${TWOFOLD_SHARE}/rendered SYMBOLIC)
