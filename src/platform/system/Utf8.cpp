@@ -1,0 +1,66 @@
+#include "platform/system/Utf8.h"
+
+#include <bit>
+
+namespace twofold::Utf8 {
+namespace {
+
+bool IsCharacter(char32_t code) {
+    return code < 0xD800 || (code > 0xDFFF && code <= 0x10FFFF);
+}
+
+int EncodedLength(char32_t character) {
+    if (character < 0x80) return 1;
+    if (character < 0x800) return 2;
+    return character < 0x10000 ? 3 : 4;
+}
+
+}  // namespace
+
+char32_t Next(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return REPLACEMENT;
+
+    char32_t code = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (at == text.size() || (text[at] & 0xC0) != 0x80) return REPLACEMENT;
+        code = code << 6 | (text[at++] & 0x3F);
+    }
+    return IsCharacter(code) && EncodedLength(code) == length ? code : REPLACEMENT;
+}
+
+void Append(std::string& text, char32_t character) {
+    if (!IsCharacter(character)) character = REPLACEMENT;
+    const int length = EncodedLength(character);
+    const unsigned leadBits = length == 1 ? 0 : 0xFF00 >> length;
+    text += static_cast<char>(leadBits | character >> 6 * (length - 1));
+    for (int i = length - 2; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
+}
+
+std::u32string Decode(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) characters += Next(text, at);
+    return characters;
+}
+
+std::string Encode(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) Append(text, character);
+    return text;
+}
+
+std::size_t Length(std::string_view text) {
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < text.size(); ++length) Next(text, at);
+    return length;
+}
+
+std::string_view Prefix(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (; count > 0 && at < text.size(); --count) Next(text, at);
+    return text.substr(0, at);
+}
+
+}  // namespace twofold::Utf8
