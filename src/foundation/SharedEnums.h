@@ -1,0 +1,79 @@
+// Enumerations that several folders share. Their names and numbers are stored in saves and level files.
+#pragma once
+
+namespace twofold {
+
+// The judgement of one tap.
+enum class HitMargin { TooEarly, VeryEarly, EarlyPerfect, Perfect, LatePerfect, VeryLate, TooLate };
+
+// The built-in sound of each is "snd" followed by its name.
+enum class HitSound { Hat, Kick, Shaker, Sizzle, Chuck, ShakerLoud, None };
+
+// Gold and Rainbow stand for special looks rather than for tints.
+enum class PlanetColor {
+    DefaultRed,
+    DefaultBlue,
+    Orange,
+    LightBlue,
+    Green,
+    Pink,
+    Purple,
+    Grass,
+    TransPink,
+    TransBlue,
+    Violet,
+    Aqua,
+    Black,
+    White,
+    Gold,
+    Rainbow,
+    Crimson,
+    Maroon,
+    Jungle,
+    Vine,
+    Cyan,
+    Teal,
+    Jester,
+    Stone,
+    Rust,
+    Metal,
+};
+
+enum class VisualQuality { Low = 10, High = 20 };
+
+enum class VisualEffects { Minimum, Full };
+
+// Moves forward wipe from the right, moves back from the left.
+enum class WipeDirection { StartsFromLeft, StartsFromRight };
+
+// What a finished run meant for the saved records.
+enum class EndLevelType {
+    None,
+    NewBest,
+    FirstWin,
+    NewBestAcc,
+    NewBestMult,
+    FirstWinSpeedTrial,
+    NewBestAfterLongTime,
+    WinInPracticeMode,
+    LoseInCheatMode,
+};
+
+enum class FloorIcon {
+    None,
+    Snail,
+    DoubleSnail,
+    Rabbit,
+    DoubleRabbit,
+    Swirl,
+    SwirlCW,
+    SameSpeed,
+    Vfx,
+    Checkpoint,
+    ForceNone,
+};
+
+// Every computer that is not a Mac counts as Windows.
+enum class Platform { Mac, Windows, Android, iOS, Switch, WebGL, None };
+
+}  // namespace twofold
