@@ -1,13 +1,15 @@
 // Enumerations that several folders share. Their names and numbers are stored in saves and level files.
 #pragma once
 
+#include "platform/system/EnumNames.h"
+
 namespace twofold {
 
 // The judgement of one tap.
 enum class HitMargin { TooEarly, VeryEarly, EarlyPerfect, Perfect, LatePerfect, VeryLate, TooLate };
 
 // The built-in sound of each is "snd" followed by its name.
-enum class HitSound { Hat, Kick, Shaker, Sizzle, Chuck, ShakerLoud, None };
+TWOFOLD_NAMED_ENUM(HitSound, Hat, Kick, Shaker, Sizzle, Chuck, ShakerLoud, None);
 
 // Gold and Rainbow stand for special looks rather than for tints.
 enum class PlanetColor {
