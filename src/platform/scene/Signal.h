@@ -1,6 +1,7 @@
 // An event with any number of listeners, each of which ends with its owner.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,10 @@ public:
     void Connect(const Tracked& owner, std::function<void(Args...)> listener) {
         std::erase_if(connections_, [](const Connection& connection) { return !connection.owner; });
         connections_.push_back({&owner, std::move(listener)});
+    }
+
+    bool connected() const {
+        return std::ranges::any_of(connections_, [](const Connection& connection) { return !!connection.owner; });
     }
 
     void DisconnectAll() { connections_.clear(); }
