@@ -1,0 +1,41 @@
+// The save store: one dictionary, kept in the JSON file "data.sav". The game uses it through Persistence.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/system/Json.h"
+
+namespace twofold::PrefsJson {
+
+inline JsonObject dict;
+
+std::filesystem::path GetSavefilePath();
+bool SavefileExists();
+// A quick test for a file that was cut short or overwritten; logs what is wrong.
+bool ValidateJson(std::string_view json);
+
+// False leaves the dictionary as it was. A file that cannot be loaded is kept under another name beside it.
+bool Load();
+// Replaces the file whole. A failure is logged and leaves the old file.
+void Save();
+
+// An absent key gives the fallback. So does a value of the wrong kind, with a warning.
+float GetFloat(std::string_view key, float fallback = 0);
+int GetInt(std::string_view key, int fallback = 0);
+bool GetBool(std::string_view key, bool fallback = false);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+JsonArray GetList(std::string_view key);
+
+// Warns that the key's value cannot be used; once, since some keys are read every frame.
+void WarnOfBadValue(std::string_view key);
+
+// All but SetList are mirrored in the machine's preferences. None writes the file.
+void SetFloat(std::string_view key, float value);
+void SetInt(std::string_view key, int value);
+void SetBool(std::string_view key, bool value);
+void SetString(std::string_view key, std::string_view value);
+void SetList(std::string_view key, JsonArray values);
+
+}  // namespace twofold::PrefsJson
