@@ -11,8 +11,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 # Fused multiply-adds would make timing results differ between processors.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -Werror)
-# g++ 12 reports overlapping copies inside std::string's own operator+.
-add_compile_options(-Wno-restrict)
+# g++ 12 reports impossible copies inside std::string's own assignment and concatenation.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow)
 add_link_options(-fuse-ld=gold -Wl,--as-needed)
 
 if(TWOFOLD_SANITIZE)

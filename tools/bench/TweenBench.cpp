@@ -1,0 +1,22 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/scene/Stage.h"
+#include "platform/tween/Tweens.h"
+
+namespace twofold {
+namespace {
+
+void TenThousandTweens(benchmark::State& state) {
+    for (int i = 0; i < 10'000; ++i) {
+        Tweens::MoveLocal(SceneObject::Create("Mover"), Vec3(5), 2).Looping(Tween::FOREVER, LoopMode::BackAndForth);
+    }
+    for (auto _ : state) {
+        Time::Advance(1.0 / 60);
+        Tweens::Update();
+    }
+    Stage::Get().Clear();
+}
+BENCHMARK(TenThousandTweens)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace twofold
