@@ -42,6 +42,7 @@ public:
     Batcher(const RenderTexture& target, const Mat4& viewProjection);
 
     IVec2 targetSize() const;
+    const Mat4& viewProjection() const { return viewProjection_; }
     // How many pixels one unit along the x and the y axis of `matrix` covers.
     Vec2 PixelsPerUnit(const Mat4& matrix) const;
 

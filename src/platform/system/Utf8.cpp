@@ -1,6 +1,13 @@
 #include "platform/system/Utf8.h"
 
+#include <algorithm>
 #include <bit>
+#include <stdexcept>
+
+#include <unicode/locid.h>
+#include <unicode/ubrk.h>
+#include <unicode/unistr.h>
+#include <unicode/utext.h>
 
 namespace twofold::Utf8 {
 namespace {
@@ -13,6 +20,21 @@ int EncodedLength(char32_t character) {
     if (character < 0x80) return 1;
     if (character < 0x800) return 2;
     return character < 0x10000 ? 3 : 4;
+}
+
+// Points the one iterator at `text`; making an iterator costs far more than using it.
+UBreakIterator* CharacterBoundaries(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    thread_local const icu::LocalUBreakIteratorPointer iterator(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    const icu::LocalUTextPointer view(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
+    if (iterator.isValid()) ubrk_setUText(iterator.getAlias(), view.getAlias(), &status);
+    if (iterator.isNull() || U_FAILURE(status)) throw std::runtime_error("The Unicode character rules are missing");
+    return iterator.getAlias();
+}
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+    std::string bytes;
+    return text.toUTF8String(bytes);
 }
 
 }  // namespace
@@ -61,6 +83,27 @@ std::string_view Prefix(std::string_view text, std::size_t count) {
     std::size_t at = 0;
     for (; count > 0 && at < text.size(); --count) Next(text, at);
     return text.substr(0, at);
+}
+
+std::size_t NextCharacter(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return text.size();
+    const int next = ubrk_following(CharacterBoundaries(text), static_cast<int>(at));
+    return next == UBRK_DONE ? text.size() : static_cast<std::size_t>(next);
+}
+
+std::size_t PreviousCharacter(std::string_view text, std::size_t at) {
+    at = std::min(at, text.size());
+    if (at == 0) return 0;
+    const int previous = ubrk_preceding(CharacterBoundaries(text), static_cast<int>(at));
+    return previous == UBRK_DONE ? 0 : static_cast<std::size_t>(previous);
+}
+
+std::string ToUpper(std::string_view text) {
+    return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()));
+}
+
+std::string ToLower(std::string_view text) {
+    return ToUtf8(icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()));
 }
 
 }  // namespace twofold::Utf8

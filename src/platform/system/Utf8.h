@@ -21,4 +21,12 @@ std::size_t Length(std::string_view text);
 // The first `count` characters, or all when there are fewer.
 std::string_view Prefix(std::string_view text, std::size_t count);
 
+// The nearest byte after, or before, `at` where a caret may stand. An accent stays with its letter.
+std::size_t NextCharacter(std::string_view text, std::size_t at);
+std::size_t PreviousCharacter(std::string_view text, std::size_t at);
+
+// For every script, and the same in every locale.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
 }  // namespace twofold::Utf8

@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "platform/math/Color.h"
@@ -14,7 +13,8 @@
 
 namespace twofold {
 
-class Texture;
+class Batcher;
+class Material;
 
 struct TextOutline {
     Color color = Colors::Black;
@@ -25,14 +25,6 @@ struct TextOutline {
 struct TextShadow {
     Color color = Colors::Clear;
     Vec2 offset{0};
-};
-
-// One glyph picture, in the box's space. `uv.min` belongs to `rect.min`.
-struct GlyphQuad {
-    const Texture* texture = nullptr;
-    Rect rect;
-    Rect uv;
-    Color color;
 };
 
 class TextBlock : public TextStyle {
@@ -62,10 +54,9 @@ public:
     // The revealed characters, without tags.
     std::string PlainText() const;
 
-    // The quads to draw, in order: shadow, outline, letters. `toPixels` takes the box's space to the target's pixels
-    // and decides how finely the glyphs are rasterised. A colour tag replaces `color` but keeps its alpha. Needs the
-    // graphics context; valid until the next call on any text.
-    std::span<const GlyphQuad> BuildQuads(const Rect& box, const Mat4& toPixels, Color color) const;
+    // Adds the shadow, the outline and the letters, rasterised for the size at which `matrix` shows the box's space.
+    // A colour tag replaces `color` but keeps its alpha.
+    void DrawText(Batcher& batcher, const Material& material, const Mat4& matrix, const Rect& box, Color color) const;
 
 private:
     struct Cache;
