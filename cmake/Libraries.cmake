@@ -7,7 +7,7 @@ pkg_check_modules(Shared REQUIRED IMPORTED_TARGET fmt glm CLI11)
 
 # Only src/platform sees these.
 pkg_check_modules(Backends REQUIRED IMPORTED_TARGET
-    sdl2 epoxy
+    sdl2 epoxy libpulse
     SDL2_image librsvg-2.0 cairo
     freetype2 harfbuzz fontconfig icu-uc icu-i18n
     sndfile vorbisenc vorbis ogg samplerate kissfft-float

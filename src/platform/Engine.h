@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace twofold {
 
@@ -14,6 +15,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // Loads the first scene at once. Throws when there is none of that name.
+    void Open(const std::string& scene);
     // Input, updates, tasks, tweens, late updates, drawing. Does nothing once the game has quit.
     void RunFrame();
     // Tells the behaviours that the program is ending, once.

@@ -27,7 +27,7 @@ struct MachineInfo {
 
 namespace Application {
 
-// Ends the program after this frame, as closing the window does.
+// Ends the program before the next frame, as closing the window does.
 void Quit();
 
 bool hasFocus();

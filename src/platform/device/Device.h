@@ -46,7 +46,7 @@ public:
     // Monotonic, from the device's creation.
     virtual double seconds() const = 0;
     // Makes the next frame see an event.
-    void Post(DeviceEvent event) { posted_.push_back(std::move(event)); }
+    void Post(const DeviceEvent& event);
 
     // Call before any GL call: the simulated device makes its OpenGL ES 3.0 context only when first asked.
     virtual void RequireGraphics() = 0;
