@@ -24,7 +24,7 @@ struct Vertex {
 enum class DrawMode {
     Plain,   // stretched over the rectangle
     Sliced,  // stretched, but for its borders
-    Tiled,   // repeated from the bottom left corner
+    Tiled,   // repeated from the bottom left corner; not for a region of a texture
 };
 
 // Where and how a sprite goes, in the units of the matrix that is drawn with.
@@ -76,7 +76,6 @@ private:
     void PushQuadIndices();
     void PushSlices(const Sprite& sprite, const Mat4& matrix, const SpritePlacement& placement, const Rect& uv,
                     Color color);
-    void ApplyClipAndMask() const;
 
     const RenderTexture& target_;
     Mat4 viewProjection_;

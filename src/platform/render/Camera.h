@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/render/RenderTexture.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace twofold {
 
@@ -19,8 +19,6 @@ class Camera : public Component {
 public:
     static constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFF;
 
-    ~Camera() override;
-
     // The enabled ones, in drawing order.
     static std::vector<Camera*> All();
     // The enabled camera tagged "MainCamera", or else the last to draw to the screen; null when there is none.
@@ -30,6 +28,7 @@ public:
     IVec2 pixelSize() const;
     float aspect() const;
     Mat4 viewProjection() const;
+    Vec3 forward() const { return cameraToWorld()[2]; }
     // A box around all that it can see; unbounded for a perspective or tilted camera.
     Rect visibleBounds() const;
 
@@ -52,6 +51,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Its place and direction, without its object's scale.
+    Mat4 cameraToWorld() const;
+    // Half of what it sees: in world units or, in perspective, one unit away.
+    Vec2 halfView() const;
 };
 
 }  // namespace twofold

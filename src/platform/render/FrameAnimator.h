@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/render/Sprite.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Behaviour.h"
 
 namespace twofold {
 
@@ -14,17 +14,17 @@ struct FrameAnimation {
     float framesPerSecond = 12;
 };
 
-class FrameAnimator : public Component {
+class FrameAnimator : public Behaviour {
 public:
     const std::shared_ptr<const FrameAnimation>& animation() const { return animation_; }
     // Starts it from its first frame. None leaves the sprite as it is.
     void SetAnimation(std::shared_ptr<const FrameAnimation> animation);
 
+private:
     void OnUpdate() override;
 
-private:
     std::shared_ptr<const FrameAnimation> animation_;
-    double frame_ = 0;
+    float frame_ = 0;
 };
 
 }  // namespace twofold

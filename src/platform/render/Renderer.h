@@ -6,7 +6,7 @@
 
 #include "platform/render/Batcher.h"
 #include "platform/render/SpatialIndex.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace twofold {
 
@@ -35,15 +35,15 @@ protected:
     // Subclasses that override these call them too.
     void OnEnable() override;
     void OnDisable() override;
-    void OnTransformChanged() override;
+    void OnMoved() override;
 
 private:
     friend class VisibleSet;
 
-    Rect IndexBounds() const final { return bounds(); }
+    Rect IndexBounds() const final;
     virtual bool isMask() const { return false; }
 
-    std::uint64_t serial_;
+    std::uint64_t creationOrder_;
 };
 
 // The box around a rectangle once `matrix` has moved it.

@@ -4,6 +4,7 @@
 namespace twofold {
 
 class Batcher;
+class Camera;
 
 // Something drawn over the cameras' picture, in pixels from the bottom left, for as long as it exists.
 class Overlay {
@@ -21,6 +22,8 @@ public:
 namespace Rendering {
 
 void DrawFrame();
+// The camera must have a target texture.
+void DrawIntoTexture(Camera& camera);
 // True when the game waits for this frame's picture, so that it must be drawn even if nobody looks at it.
 bool FrameIsNeeded();
 // To be called before the graphics context is destroyed.

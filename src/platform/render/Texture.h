@@ -56,6 +56,7 @@ public:
     virtual Image ReadPixels() const;
 
     // Brings the graphics copy up to date and binds it to the active unit.
+    // Only the drawing code has a use for it.
     virtual void Bind() const;
 
     std::string name;
@@ -70,11 +71,13 @@ private:
     int bytesPerPixel() const { return format_ == TextureFormat::Rgba ? 4 : 1; }
     void UploadWhole() const;
     void UploadChanged() const;
+    bool canUploadInPart() const;
 
     IVec2 size_;
     TextureFormat format_;
     bool opaque_ = false;
     std::vector<std::uint8_t> bytes_;  // premultiplied, in rows from the bottom
+    mutable int uploadedLevels_ = 0;  // none when it had to be shrunk to fit the machine
     mutable IVec2 changedMin_{0};
     mutable IVec2 changedMax_{0};
 };

@@ -1,0 +1,152 @@
+#include "platform/render/Art.h"
+
+#include <map>
+
+#include "platform/media/Svg.h"
+#include "platform/render/Atlas.h"
+#include "platform/system/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Resources.h"
+
+namespace twofold::Art {
+namespace {
+
+// Spare resolution keeps small pieces crisp as they turn, and lets whatever pulses or grows go on for a while.
+constexpr float HEADROOM = 1.5f;
+constexpr float TOLERATED_MAGNIFICATION = 1.1f;
+constexpr float MIN_LONGER_SIDE_PIXELS = 64;
+constexpr float MAX_SIDE_PIXELS = 8192;
+constexpr float MAX_AREA_PIXELS = 4096 * 4096;
+// A level may zoom in without end; small art then goes soft rather than stalling the frame.
+constexpr float MAX_SCALE = 8;
+constexpr float ALWAYS_ALLOWED_SIDE_PIXELS = 1536;
+constexpr int KEPT_FRAMES = 1800;
+
+float LongerSide(Vec2 size) {
+    return std::max(size.x, size.y);
+}
+
+SpriteShape ShapeOf(const Svg& svg) {
+    SpriteShape shape;
+    if (const auto n = svg.RootNumbers("data-pixels-per-unit"); n.size() == 1) shape.pixelsPerUnit = n[0];
+    if (const auto n = svg.RootNumbers("data-pivot"); n.size() == 2) shape.pivot = {n[0], n[1]};
+    const std::vector<float> border = svg.RootNumbers("data-border");
+    if (border.size() == 1) shape.borders = {border[0], border[0], border[0], border[0]};
+    if (border.size() == 4) shape.borders = {border[0], border[1], border[2], border[3]};
+    return shape;
+}
+
+Vec2 MaxPixelsOf(const Svg& svg) {
+    const Vec2 size = svg.size();
+    float scale = std::min(std::sqrt(MAX_AREA_PIXELS / (size.x * size.y)), MAX_SIDE_PIXELS / LongerSide(size));
+    scale = std::min(scale, std::max(MAX_SCALE, ALWAYS_ALLOWED_SIDE_PIXELS / LongerSide(size)));
+    if (const auto n = svg.RootNumbers("data-max-scale"); n.size() == 1) scale = std::min(scale, n[0]);
+    return glm::max(glm::floor(size * scale), 1.0f);
+}
+
+class Drawing;
+
+Atlas atlas;
+std::vector<std::weak_ptr<Drawing>> withOwnTexture;
+
+class Drawing final : public SpriteSource, public std::enable_shared_from_this<Drawing> {
+public:
+    explicit Drawing(Svg svg) : svg_(std::move(svg)), maxPixels_(MaxPixelsOf(svg_)) {
+        pixelSize = svg_.size();
+        shape = ShapeOf(svg_);
+    }
+
+    const SpriteView& View(Vec2 shownPixels, bool alone) override {
+        const Vec2 wanted = Limited(shownPixels);
+        if (!alone) {
+            if (packed_.Serves(wanted)) return packed_.view;
+            const Vec2 pixels = Enlarged(packed_, wanted * HEADROOM);
+            if (LongerSide(pixels) <= Atlas::MAX_PIECE_PIXELS) {
+                packed_ = {atlas.Add(Rasterise(pixels)), pixels};
+                return packed_.view;
+            }
+        }
+        if (!own_.Serves(wanted)) MakeOwnTexture(wanted);
+        idleFrames_ = 0;
+        return own_.view;
+    }
+
+    // Returns whether its own texture was given up.
+    bool Age() {
+        if (++idleFrames_ <= KEPT_FRAMES) return false;
+        own_ = {};
+        return true;
+    }
+
+private:
+    struct Raster {
+        SpriteView view;
+        Vec2 pixels{0};
+
+        bool Serves(Vec2 wanted) const { return glm::all(glm::lessThanEqual(wanted, pixels * TOLERATED_MAGNIFICATION)); }
+    };
+
+    // Not-a-number gives one pixel.
+    Vec2 Limited(Vec2 pixels) const {
+        return glm::min(Vec2(pixels.x > 1 ? pixels.x : 1, pixels.y > 1 ? pixels.y : 1), maxPixels_);
+    }
+
+    Vec2 Enlarged(const Raster& old, Vec2 pixels) const {
+        const Vec2 least = pixelSize * (MIN_LONGER_SIDE_PIXELS / LongerSide(pixelSize));
+        return Limited(glm::round(glm::max(glm::max(pixels, least), old.pixels)));
+    }
+
+    // A large picture is costly and mostly keeps its size, so it gets headroom only once it is seen to grow.
+    void MakeOwnTexture(Vec2 wanted) {
+        const bool grows = own_.view.texture != nullptr;
+        if (!grows) withOwnTexture.push_back(weak_from_this());
+        const Vec2 pixels = Enlarged(own_, grows ? wanted * HEADROOM : wanted);
+        own_ = {{Texture::FromImage(Rasterise(pixels))}, pixels};
+    }
+
+    Image Rasterise(Vec2 pixels) const {
+        try {
+            return svg_.Rasterise(pixels);
+        } catch (const ImageError& error) {
+            Log::Error("Art \"{}\": {}", name, error.what());
+            return Image(pixels);
+        }
+    }
+
+    Svg svg_;
+    Vec2 maxPixels_;
+    Raster packed_;
+    Raster own_;
+    int idleFrames_ = 0;
+};
+
+}  // namespace
+
+Sprite Get(std::string_view name) {
+    Sprite sprite = Find(name);
+    if (!sprite) throw std::runtime_error(fmt::format("The art \"{}\" is missing", name));
+    return sprite;
+}
+
+Sprite Find(std::string_view name) {
+    static std::map<std::string, Sprite, std::less<>> sprites;
+    if (const auto known = sprites.find(name); known != sprites.end()) return known->second;
+    const std::string file = fmt::format("art/{}.svg", name);
+    if (!Files::StaysInsideFolder(name) || !Files::IsFile(Resources::Path(file))) return {};
+    return sprites.emplace(name, FromSvg(Resources::Text(file), std::string(name))).first->second;
+}
+
+Sprite FromSvg(std::string text, std::string name) {
+    auto drawing = std::make_shared<Drawing>(Svg(std::move(text)));
+    drawing->name = std::move(name);
+    return Sprite(std::move(drawing));
+}
+
+void Trim() {
+    std::erase_if(withOwnTexture, [](const std::weak_ptr<Drawing>& entry) {
+        const std::shared_ptr<Drawing> drawing = entry.lock();
+        return !drawing || drawing->Age();
+    });
+}
+
+}  // namespace twofold::Art
