@@ -5,6 +5,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/Stage.h"
 #include "platform/sound/Mixer.h"
@@ -19,6 +20,7 @@ Engine::~Engine() {
     Stage::Get().Clear();
     Tweens::KillAll();
     Input::Reset();
+    Rendering::Shutdown();
 }
 
 void Engine::Open(const std::string& scene) {
@@ -62,7 +64,8 @@ void Engine::ReadDevice() {
 }
 
 void Engine::Draw() {
-    if (!device_->wantsPicture()) return;
+    if (!device_->wantsPicture() && !Rendering::FrameIsNeeded()) return;
+    Rendering::DrawFrame();
     device_->Present();
 }
 

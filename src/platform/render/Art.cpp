@@ -83,7 +83,9 @@ private:
         SpriteView view;
         Vec2 pixels{0};
 
-        bool Serves(Vec2 wanted) const { return glm::all(glm::lessThanEqual(wanted, pixels * TOLERATED_MAGNIFICATION)); }
+        bool Serves(Vec2 wanted) const {
+            return glm::all(glm::lessThanEqual(wanted, pixels * TOLERATED_MAGNIFICATION));
+        }
     };
 
     // Not-a-number gives one pixel.

@@ -48,7 +48,8 @@ float Camera::aspect() const {
 Mat4 Camera::viewProjection() const {
     const Mat4 view = glm::affineInverse(cameraToWorld());
     if (perspective) {
-        return glm::perspectiveLH_NO(fieldOfViewDegrees * DEG_TO_RAD, aspect(), NEAR_PLANE_UNITS, FAR_PLANE_UNITS) * view;
+        return glm::perspectiveLH_NO(fieldOfViewDegrees * DEG_TO_RAD, aspect(), NEAR_PLANE_UNITS, FAR_PLANE_UNITS) *
+               view;
     }
     // Depth only sorts, so nothing is lost for being too near or too far.
     return glm::scale(Mat4(1), Vec3(1.0f / halfView(), 0)) * view;

@@ -50,7 +50,9 @@ void SetBlend(Blend blend) {
 void SetClip(const std::optional<Rect>& clip, IVec2 targetSize) {
     SetEnabled(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
-    const auto toPixel = [&](Vec2 p) { return glm::clamp(IVec2(RoundToInt(p.x), RoundToInt(p.y)), {0, 0}, targetSize); };
+    const auto toPixel = [&](Vec2 p) {
+        return glm::clamp(IVec2(RoundToInt(p.x), RoundToInt(p.y)), {0, 0}, targetSize);
+    };
     const IVec2 corner = toPixel(clip->min);
     const IVec2 size = glm::max(toPixel(clip->max) - corner, 0);
     glScissor(corner.x, corner.y, size.x, size.y);

@@ -3,9 +3,11 @@
 namespace twofold {
 
 const std::shared_ptr<const Mesh>& Mesh::Quad() {
-    static const auto quad = std::make_shared<const Mesh>(Mesh{
-        {{{-0.5f, -0.5f, 0}, {0, 0}}, {{0.5f, -0.5f, 0}, {1, 0}}, {{0.5f, 0.5f, 0}, {1, 1}}, {{-0.5f, 0.5f, 0}, {0, 1}}},
-        {0, 1, 2, 0, 2, 3}});
+    static const auto quad = std::make_shared<const Mesh>(Mesh{{{{-0.5f, -0.5f, 0}, {0, 0}},
+                                                                {{0.5f, -0.5f, 0}, {1, 0}},
+                                                                {{0.5f, 0.5f, 0}, {1, 1}},
+                                                                {{-0.5f, 0.5f, 0}, {0, 1}}},
+                                                               {0, 1, 2, 0, 2, 3}});
     return quad;
 }
 

@@ -97,8 +97,8 @@ void Blit(const Texture& source, RenderTexture& destination, const Material& mat
     if (&source == &destination) throw std::invalid_argument("A texture cannot be copied into itself");
     // One triangle that overhangs the target has no diagonal along which pixels are shaded twice.
     const Color tint = material.tint();
-    const std::array<Vertex, 3> vertices{{{{-1, -1, 0}, {0, 0}, tint}, {{3, -1, 0}, {2, 0}, tint},
-                                          {{-1, 3, 0}, {0, 2}, tint}}};
+    const std::array<Vertex, 3> vertices{
+        {{{-1, -1, 0}, {0, 0}, tint}, {{3, -1, 0}, {2, 0}, tint}, {{-1, 3, 0}, {0, 2}, tint}}};
     constexpr std::array<std::uint32_t, 3> INDICES{0, 1, 2};
     Submit({.target = destination,
             .texture = source,

@@ -30,8 +30,8 @@ ShaderProgram& Shader::program(int pass) const {
     std::unique_ptr<ShaderProgram>& program = passes_.at(pass);
     if (!program) {
         const std::string prelude = Resources::Text("shaders/prelude.glsl");
-        program = std::make_unique<ShaderProgram>(name_,
-                                                  fmt::format("#define PASS {}\n{}#line 1\n{}", pass, prelude, source_));
+        program = std::make_unique<ShaderProgram>(
+            name_, fmt::format("#define PASS {}\n{}#line 1\n{}", pass, prelude, source_));
     }
     return *program;
 }

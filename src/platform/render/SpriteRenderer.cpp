@@ -32,7 +32,8 @@ void SpriteRenderer::Draw(Batcher& batcher) {
     Mat4 matrix = object().localToWorld();
     matrix[0] *= flip_.x;
     matrix[1] *= flip_.y;
-    batcher.AddSprite(sprite_, material, matrix, {unflippedRect(), drawMode_, 1 / sprite_.shape().pixelsPerUnit}, color);
+    batcher.AddSprite(sprite_, material, matrix, {unflippedRect(), drawMode_, 1 / sprite_.shape().pixelsPerUnit},
+                      color);
 }
 
 Rect SpriteRenderer::localBounds() const {

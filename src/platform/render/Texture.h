@@ -77,7 +77,7 @@ private:
     TextureFormat format_;
     bool opaque_ = false;
     std::vector<std::uint8_t> bytes_;  // premultiplied, in rows from the bottom
-    mutable int uploadedLevels_ = 0;  // none when it had to be shrunk to fit the machine
+    mutable int uploadedLevels_ = 0;   // none when it had to be shrunk to fit the machine
     mutable IVec2 changedMin_{0};
     mutable IVec2 changedMax_{0};
 };
