@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/Rendering.h"
+#include "platform/render/particles/ParticleSystem.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/Stage.h"
 #include "platform/sound/Mixer.h"
@@ -40,6 +41,7 @@ void Engine::RunFrame() {
     stage.Update();
     Tweens::Update();
     stage.LateUpdate();
+    ParticleSystem::UpdateAll();
     Guard("Drawing", [this] { Draw(); });
     stage.EndFrame();
 }

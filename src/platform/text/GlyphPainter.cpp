@@ -14,8 +14,8 @@ constexpr float LARGEST_EM_PIXELS = 640;
 constexpr float WIDEST_OUTLINE_PIXELS = 64;
 // Up to here legibility matters more than smooth movement, and a fraction of a pixel shows in the spacing.
 constexpr float SMALL_EM_PIXELS = 28;
-// Filtering softens small glyphs less when it has more to work from.
-constexpr float SMALL_OVERSAMPLING = 1.4f;
+// Filtering softens edges less when it has more to work from.
+constexpr float OVERSAMPLING = 1.4f;
 constexpr float SIZES_PER_DOUBLING = 3;
 // No glyph strays further than this from its origin.
 constexpr float GLYPH_REACH_EMS = 2;
@@ -29,8 +29,7 @@ float OutlinePixels(float pixels) {
 }
 
 float LadderSize(float em) {
-    if (em < 2 * SMALL_EM_PIXELS) em *= SMALL_OVERSAMPLING;
-    const float rung = std::exp2(std::ceil(std::log2(em) * SIZES_PER_DOUBLING) / SIZES_PER_DOUBLING);
+    const float rung = std::exp2(std::ceil(std::log2(em * OVERSAMPLING) * SIZES_PER_DOUBLING) / SIZES_PER_DOUBLING);
     return std::min(ToQuarter(rung), LARGEST_EM_PIXELS);
 }
 

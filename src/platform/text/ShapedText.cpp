@@ -18,6 +18,8 @@ namespace {
 using Kind = ShapedText::Cluster::Kind;
 
 constexpr float TAB_WIDTH_EMS = 1.2f;
+// Glyphs that take no room could otherwise be piled on one spot until a frame takes minutes to draw.
+constexpr int MAX_STACKED_GLYPHS = 8;
 
 // A ligature would leave no place for a caret between its letters, and contextual forms turn "->" into an arrow.
 constexpr hb_feature_t FEATURES[] = {
@@ -87,7 +89,8 @@ void AddControl(ShapedText& text, std::uint32_t character) {
     AddCluster(text, character, IsLineBreak(c) ? Kind::LineBreak : Kind::Blank, c == U'\t' ? TAB_WIDTH_EMS : 0);
 }
 
-void AddRun(ShapedText& text, const Run& run, const std::string& language) {
+// `stacked` counts the glyphs since the pen last moved.
+void AddRun(ShapedText& text, const Run& run, const std::string& language, int& stacked) {
     static const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> owner(hb_buffer_create(),
                                                                                   hb_buffer_destroy);
     hb_buffer_t* buffer = owner.get();
@@ -110,7 +113,8 @@ void AddRun(ShapedText& text, const Run& run, const std::string& language) {
             AddCluster(text, character, blank ? Kind::Blank : Kind::Ink);
         }
         ShapedText::Cluster& cluster = text.clusters.back();
-        if (cluster.kind == Kind::Ink) {
+        stacked = positions[i].x_advance > 0 ? 0 : stacked + 1;
+        if (cluster.kind == Kind::Ink && stacked <= MAX_STACKED_GLYPHS) {
             const Vec2 offset = Vec2(positions[i].x_offset, positions[i].y_offset) * scale;
             text.glyphs.push_back({run.face, glyphs[i].codepoint, offset + Vec2(cluster.advance, 0)});
             text.lacksGlyph |= glyphs[i].codepoint == 0;
@@ -162,9 +166,10 @@ ShapedText ShapedText::Shape(std::string_view source, const Font& font, FontStyl
     if (text.rich.characters.empty()) return text;
 
     const std::string& language = font.description().language;
+    int stacked = 0;
     for (const Run& run : SplitIntoRuns(text.rich, font, style)) {
         if (run.face) {
-            AddRun(text, run, language);
+            AddRun(text, run, language, stacked);
         } else {
             AddControl(text, run.begin);
         }
