@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/device/SdlDevice.h"
 #include "platform/math/Random.h"
+#include "platform/media/Svg.h"
+#include "platform/system/Resources.h"
 
 int main(int argc, char** argv) try {
     using namespace twofold;
@@ -17,7 +19,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(commandLine, argc, argv);
 
     Random::Shared() = Random(std::random_device()());
-    Engine engine(OpenSdlDevice({.title = "Twofold Orbit"}));
+    const Svg icon(Resources::Text("art/window-icon.svg"));
+    Engine engine(OpenSdlDevice({.title = "Twofold Orbit", .icon = icon.Rasterise(icon.size())}));
     Launch(engine, options);
     while (engine.running()) engine.RunFrame();
     return EXIT_SUCCESS;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device/Process.h"
+#include "platform/media/Image.h"
 
 namespace twofold::test {
 
@@ -26,5 +27,6 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const std::string&
 
 // An X server of 1280x720 pixels. DISPLAY names it from now on.
 std::unique_ptr<Process> StartVirtualDisplay();
+Image PhotographVirtualDisplay();
 
 }  // namespace twofold::test

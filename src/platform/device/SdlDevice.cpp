@@ -24,12 +24,18 @@ constexpr double VSYNC_HEADROOM = 1.05;
 
 void SetHints(const std::string& title) {
     SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+    // Looking for a Wayland desktop where there is none prints errors of its own.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (!wayland || !*wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // Input works out for itself when a finger is the mouse and when the mouse is a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // SDL has the sound server queue a single buffer, which runs dry whenever the machine is busy. Calibration absorbs
+    // a little more delay; it cannot absorb drop-outs.
+    SDL_setenv("PULSE_LATENCY_MSEC", "20", /*overwrite=*/0);
 }
 
 // Releases and moves still pass while a dialog is open, so that nothing stays held.

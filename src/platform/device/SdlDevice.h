@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/device/Device.h"
+#include "platform/media/Image.h"
 
 namespace twofold {
 
 struct WindowOptions {
     std::string title;
+    Image icon;
     IVec2 size{1280, 720};
     IVec2 smallestSize{640, 360};
 };

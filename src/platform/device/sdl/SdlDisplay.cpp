@@ -33,10 +33,18 @@ GlWindow OpenWindow(const SdlSubsystem& video, const WindowOptions& options) {
     return GlWindow(options.title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+void SetIcon(SDL_Window* window, Image icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels().data(), icon.width(), icon.height(), 32,
+                                                              icon.width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 SdlDisplay::SdlDisplay(const WindowOptions& options) : window_(OpenWindow(video_, options)) {
     SDL_SetWindowMinimumSize(window_.get(), options.smallestSize.x, options.smallestSize.y);
+    if (!options.icon.empty()) SetIcon(window_.get(), options.icon);
 }
 
 void SdlDisplay::Apply(const DisplayRequest& request) {

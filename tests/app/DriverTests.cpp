@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "drive/Commands.h"
+#include "drive/Driver.h"
+#include "platform/input/Input.h"
+#include "support/TestSupport.h"
+
+namespace twofold {
+namespace {
+
+class DriverCommands : public testing::Test {
+protected:
+    void Run(std::initializer_list<std::string> lines) {
+        for (const std::string& line : lines) EXPECT_EQ(Json(RunCommand(game, line)).ToText(), "{}") << line;
+    }
+
+    Driver game;
+};
+
+TEST_F(DriverCommands, InputIsSeenByTheNextFrame) {
+    Run({"key down Left Ctrl", "pointer 100 20 down", "wheel -1.5", "text  two words "});
+    EXPECT_FALSE(Input::AnyHeld());
+    Run({"step 1"});
+    EXPECT_THAT(Input::presses(), testing::ElementsAre(Key::LeftCtrl, Key::MouseLeft));
+    EXPECT_EQ(Input::mousePosition(), Vec2(100, 700));
+    EXPECT_EQ(Input::touches().size(), 1u) << "the phone build is the default";
+    EXPECT_EQ(Input::wheel().y, -1.5f);
+    EXPECT_EQ(Input::typedText(), " two words ");
+
+    Run({"key up left ctrl", "pointer 5 5 up", "pointer 5 5 down right", "step 2"});
+    EXPECT_FALSE(Input::CtrlHeld() || Input::Held(Key::MouseLeft));
+    EXPECT_TRUE(Input::Held(Key::MouseRight));
+}
+
+TEST_F(DriverCommands, AnAnswerServesOneDialog) {
+    Run({"dialog /songs/my song.ogg"});
+    const auto answered = FileDialog::Show({});
+    const auto cancelled = FileDialog::Show({});
+    ASSERT_TRUE(answered->Poll() && cancelled->Poll());
+    EXPECT_THAT(answered->paths(), testing::ElementsAre("/songs/my song.ogg"));
+    EXPECT_THAT(cancelled->paths(), testing::IsEmpty());
+}
+
+TEST_F(DriverCommands, ABadCommandAnswersWithAnErrorAndDoesNothing) {
+    for (const char* line :
+         {"", "dance", "step", "step -1", "step 1 2", "step 99999999999", "key down", "key press A", "key down Any",
+          "pointer 1", "pointer 1 nan", "pointer 1 2 down left", "wheel up", "screenshot",
+          "screenshot /no/such/folder.png", "record /no/such/folder.wav", "quit now"}) {
+        EXPECT_TRUE(RunCommand(game, line).Contains("error")) << line;
+    }
+    game.Step();
+    EXPECT_TRUE(game.running());
+    EXPECT_FALSE(Input::AnyHeld());
+    EXPECT_EQ(Input::mousePosition(), Vec2(0));
+}
+
+}  // namespace
+}  // namespace twofold
