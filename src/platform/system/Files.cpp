@@ -69,11 +69,6 @@ private:
     std::uint64_t size_ = 0;
 };
 
-fs::path NextTemporaryPathBeside(const fs::path& destination) {
-    static std::atomic<unsigned> count = 0;
-    return destination.parent_path() / fmt::format(".twofold-{}-{}.tmp", getpid(), count++);
-}
-
 // Makes a rename last through a power cut. Some file systems cannot, and the file is whole either way.
 void FlushFolderOf(const fs::path& file) {
     const Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
@@ -92,7 +87,7 @@ PendingFile::PendingFile(fs::path destination) : destination_(std::move(destinat
     if (replacesFile && access(destination_.c_str(), W_OK) != 0) Fail();
 
     do {
-        temporary_ = NextTemporaryPathBeside(destination_);
+        temporary_ = Files::TemporaryPathBeside(destination_);
         descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     } while (descriptor_ < 0 && errno == EEXIST);
     if (descriptor_ < 0) Fail();
@@ -144,6 +139,11 @@ bool Files::StaysInsideFolder(std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) return false;
     const fs::path path(name);
     return path.is_relative() && std::none_of(path.begin(), path.end(), [](auto& part) { return part == ".."; });
+}
+
+fs::path Files::TemporaryPathBeside(const fs::path& path) {
+    static std::atomic<unsigned> count = 0;
+    return path.parent_path() / fmt::format(".twofold-{}-{}.tmp", getpid(), count++);
 }
 
 std::string Files::ReadBytes(const fs::path& path, std::uint64_t maxBytes) {

@@ -54,6 +54,9 @@ bool Exists(const std::filesystem::path& path);
 // Whether a name from outside, joined to a folder, stays in it: not empty, not absolute, no ".." and no null byte.
 bool StaysInsideFolder(std::string_view name);
 
+// A hidden name in the same folder, different with every call.
+std::filesystem::path TemporaryPathBeside(const std::filesystem::path& path);
+
 // The rest throw FileError.
 std::string ReadBytes(const std::filesystem::path& path, std::uint64_t maxBytes = DEFAULT_MAX_BYTES);
 // Drops a leading byte-order mark.
