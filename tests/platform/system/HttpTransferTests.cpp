@@ -1,10 +1,9 @@
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "platform/system/FolderContents.h"
 #include "platform/system/HttpTransfer.h"
 #include "support/LoopbackServer.h"
+#include "support/Programs.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -12,17 +11,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace testing;
+using test::Eventually;
 using Fault = test::LoopbackServer::Answer::Fault;
-
-template <typename Condition>
-bool Eventually(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 HttpTransfer Finished(HttpTransfer transfer) {
     EXPECT_TRUE(Eventually([&] { return transfer.done(); }));
