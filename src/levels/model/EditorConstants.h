@@ -27,12 +27,8 @@ inline constexpr std::array soloTypes{
 };
 
 inline constexpr std::array settingsTypes{
-    LevelEventType::SongSettings,
-    LevelEventType::LevelSettings,
-    LevelEventType::TrackSettings,
-    LevelEventType::BackgroundSettings,
-    LevelEventType::CameraSettings,
-    LevelEventType::MiscSettings,
+    LevelEventType::SongSettings,       LevelEventType::LevelSettings,  LevelEventType::TrackSettings,
+    LevelEventType::BackgroundSettings, LevelEventType::CameraSettings, LevelEventType::MiscSettings,
 };
 
 constexpr bool IsSoloType(LevelEventType type) {

@@ -55,7 +55,7 @@ public:
     const std::string& songFilename() const;
     float bpm() const;
     int volume() const;  // percent
-    int pitch() const;  // percent
+    int pitch() const;   // percent
     int offset() const;  // milliseconds
     HitSound hitsound() const;
     int hitsoundVolume() const;  // percent
@@ -68,7 +68,7 @@ public:
     const std::string& previewImage() const;
     std::string previewIcon() const;
     Color previewIconColor() const;
-    int previewSongStart() const;  // seconds
+    int previewSongStart() const;     // seconds
     int previewSongDuration() const;  // seconds
     bool seizureWarning() const;
     const std::string& levelDesc() const;
@@ -105,9 +105,9 @@ public:
     void setBgImage(std::string file);
 
     CamMovementType camRelativeTo() const;
-    Vec2 camPosition() const;  // tiles
+    Vec2 camPosition() const;   // tiles
     float camRotation() const;  // degrees
-    int camZoom() const;  // percent
+    int camZoom() const;        // percent
 
     const std::string& bgVideo() const;
     bool floorIconOutlines() const;

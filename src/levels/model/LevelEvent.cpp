@@ -185,7 +185,8 @@ std::string LevelEvent::Encode(bool settings) const {
     std::string text;
     if (contents_ && !contents_->unknownMembers.empty()) {
         const JsonObject& members = contents_->unknownMembers;
-        for (const auto& member : members) text += EncodeJson(member.first, member.second, &member + 1 == members.end());
+        for (const auto& member : members)
+            text += EncodeJson(member.first, member.second, &member + 1 == members.end());
         return text;
     }
 
@@ -209,7 +210,8 @@ int LevelEvent::FloorInFile() const {
 
 std::string LevelEvent::ToString() const {
     std::string text = fmt::format("type: {}\n", EnumName(eventType));
-    for (const Entry& entry : data()) text += fmt::format("key {}, value {}\n", entry.key, KORVAN::ToString(entry.value));
+    for (const Entry& entry : data())
+        text += fmt::format("key {}, value {}\n", entry.key, KORVAN::ToString(entry.value));
     return text;
 }
 

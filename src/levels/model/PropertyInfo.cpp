@@ -20,11 +20,21 @@ constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
 
 const EnumTable& EnumerationNamed(std::string_view name) {
     const std::array tables{
-        &TableOf(Toggle{}),          &TableOf(SpeedType{}),       &TableOf(TileRelativeTo{}),
-        &TableOf(TrackColorType{}),  &TableOf(TrackColorPulse{}), &TableOf(TrackStyle{}),
-        &TableOf(TrackAnimationType{}), &TableOf(TrackAnimationType2{}), &TableOf(BgDisplayMode{}),
-        &TableOf(CamMovementType{}), &TableOf(DecPlacementType{}), &TableOf(FlashPlane{}),
-        &TableOf(Filter{}),          &TableOf(HitSound{}),        &TableOf(Ease{}),
+        &TableOf(Toggle{}),
+        &TableOf(SpeedType{}),
+        &TableOf(TileRelativeTo{}),
+        &TableOf(TrackColorType{}),
+        &TableOf(TrackColorPulse{}),
+        &TableOf(TrackStyle{}),
+        &TableOf(TrackAnimationType{}),
+        &TableOf(TrackAnimationType2{}),
+        &TableOf(BgDisplayMode{}),
+        &TableOf(CamMovementType{}),
+        &TableOf(DecPlacementType{}),
+        &TableOf(FlashPlane{}),
+        &TableOf(Filter{}),
+        &TableOf(HitSound{}),
+        &TableOf(Ease{}),
     };
     const auto table = std::ranges::find(tables, name, &EnumTable::typeName);
     if (table == tables.end()) throw JsonError(fmt::format("there is no enumeration called \"{}\"", name));

@@ -12,10 +12,9 @@ using namespace testing;
 
 TEST(Strings, FloatTextHasSevenDigitsAndAlwaysReadsBack) {
     const std::pair<float, std::string> cases[] = {
-        {100, "100"},          {-12.25f, "-12.25"},   {0.123456789f, "0.1234568"},
-        {0.0001f, "0.0001"},   {0.00001f, "1E-05"},   {0.000015f, "1.5E-05"},
-        {9999999, "9999999"},  {1e7f, "1E+07"},       {-0.0f, "0"},
-        {std::nanf(""), "0"},  {HUGE_VALF, "3.402823E+38"},
+        {100, "100"},        {-12.25f, "-12.25"},    {0.123456789f, "0.1234568"}, {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"}, {0.000015f, "1.5E-05"}, {9999999, "9999999"},        {1e7f, "1E+07"},
+        {-0.0f, "0"},        {std::nanf(""), "0"},   {HUGE_VALF, "3.402823E+38"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(Strings::FloatText(value), text);
