@@ -17,6 +17,16 @@ void Load();
 void MigrateToJSON();
 void Save();
 
+// Holds back every Save while it exists and saves once at its end, so that a change of many keys reaches the file
+// whole or not at all.
+class SaveBatch {
+public:
+    SaveBatch();
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+};
+
 std::filesystem::path DataPath();
 // With at least two digits, as in the save keys.
 std::string dd(int number);
@@ -64,7 +74,7 @@ bool hasBeatBonusLevel();
 int GetOverallProgressStage();
 bool ShouldShowSpeedTrials();
 
-// Resets and completions, for the settings page and the debug commands.
+// Resets and completions, for the settings page and the debug commands. All of them save.
 void ResetWorldProgress(int world);
 void CompleteWorld(int world, bool includingSpeedTrials);
 void CompleteFirst();

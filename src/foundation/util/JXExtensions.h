@@ -11,7 +11,7 @@ namespace twofold {
 class AudioSource;
 
 namespace ui {
-class RectTransform;
+class Box;
 }
 
 namespace JXExtensions {
@@ -37,8 +37,8 @@ void ScaleZ(Transform& transform, float z);
 void ScaleXY(Transform& transform, float x, float y);
 void ScaleXY(Transform& transform, float both);
 
-void SetAnchorPosX(ui::RectTransform& rect, float x);
-void SetAnchorPosY(ui::RectTransform& rect, float y);
+void SetAnchorPosX(ui::Box& rect, float x);
+void SetAnchorPosY(ui::Box& rect, float y);
 
 bool IsActuallyPlayingNotJustScheduled(const AudioSource& sound);
 

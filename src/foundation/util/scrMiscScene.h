@@ -6,7 +6,7 @@
 namespace twofold {
 
 namespace ui {
-class RectTransform;
+class Box;
 }
 
 // The layer of the floors' colliders.
@@ -22,10 +22,10 @@ void ScaleSymmetric2D(Transform& transform, float scale);
 void PositionX(Transform& transform, float x);
 void PositionY(Transform& transform, float y);
 
-void AnchorPosX(ui::RectTransform& rect, float x);
-void AnchorPosY(ui::RectTransform& rect, float y);
-void SizeDeltaX(ui::RectTransform& rect, float x);
-void SizeDeltaY(ui::RectTransform& rect, float y);
+void AnchorPosX(ui::Box& rect, float x);
+void AnchorPosY(ui::Box& rect, float y);
+void SizeDeltaX(ui::Box& rect, float x);
+void SizeDeltaY(ui::Box& rect, float y);
 
 // These work on the material colour of the object's renderer.
 void Disappear(SceneObject& object);

@@ -1,0 +1,158 @@
+#include "foundation/save/PrefsJson.h"
+
+#include <set>
+
+#include "foundation/Diagnostics.h"
+#include "foundation/save/JXFile.h"
+#include "foundation/util/JXUtils.h"
+#include "platform/system/Folders.h"
+#include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
+#include "platform/system/Utf8.h"
+
+namespace twofold::PrefsJson {
+namespace {
+
+constexpr std::size_t SHORTEST_SAVE = 10;
+
+// Set while a file that could not be loaded has no copy yet; nothing may replace it then.
+bool awaitsRescue = false;
+
+std::optional<JsonObject> ReadSavefile() {
+    try {
+        const std::string text = JXFile::ReadAllText(GetSavefilePath());
+        if (!ValidateJson(text)) return std::nullopt;
+        Json parsed = Json::Parse(text);
+        if (parsed.isObject()) return std::move(parsed.AsObject());
+    } catch (const std::runtime_error& failure) {
+        Log::Error("PrefsJson: {}", failure.what());
+    }
+    printem(fmt::format("Deserializing save in path {} is null.", GetSavefilePath().string()));
+    return std::nullopt;
+}
+
+void RescueSavefile() {
+    const std::filesystem::path path = GetSavefilePath();
+    const std::filesystem::path aside = JXUtils::GetAvailableDirectoryName(path.string() + ".damaged");
+    std::error_code error;
+    // A file that cannot even be opened can still be moved.
+    if (!std::filesystem::copy_file(path, aside, error)) std::filesystem::rename(path, aside, error);
+    awaitsRescue = error && SavefileExists();
+    if (awaitsRescue) {
+        Log::Error("PrefsJson: cannot keep the damaged save as {}: {}", aside.string(), error.message());
+    } else {
+        Log::Warning("PrefsJson: the save could not be loaded; it is kept as {}", aside.string());
+    }
+}
+
+template <typename T, typename Read>
+T Get(std::string_view key, T fallback, Read read) {
+    const Json* stored = dict.Find(key);
+    if (!stored) return fallback;
+    try {
+        return std::invoke(read, *stored);
+    } catch (const JsonError&) {
+        WarnOfBadValue(key);
+        return fallback;
+    }
+}
+
+}  // namespace
+
+std::filesystem::path GetSavefilePath() {
+    return Folders::Data() / "data.sav";
+}
+
+bool SavefileExists() {
+    return JXFile::Exists(GetSavefilePath());
+}
+
+bool ValidateJson(std::string_view json) {
+    if (Utf8::Length(json) < SHORTEST_SAVE) {
+        Log::Error("PrefsJson: encoded JSON is way too short, seems corrupted: {}", json);
+        return false;
+    }
+    if (Utf8::Prefix(json, 3).find('{') == std::string_view::npos) {
+        Log::Error("PrefsJson: doesn't start with {{");
+        return false;
+    }
+    return true;
+}
+
+bool Load() {
+    if (!SavefileExists()) return false;
+    std::optional<JsonObject> loaded = ReadSavefile();
+    if (!loaded) {
+        RescueSavefile();
+        return false;
+    }
+    dict = std::move(*loaded);
+    printem("JSON deserialized successfully.");
+    return true;
+}
+
+void Save() {
+    if (dict.empty()) return Log::Error("PrefsJson: 'dict' is empty");
+    const std::string text = Json(dict).ToText(Json::Layout::MemberPerLine);
+    if (!ValidateJson(text)) return;
+    if (awaitsRescue) RescueSavefile();
+    if (awaitsRescue) return;
+
+    try {
+        JXFile::WriteAllText(GetSavefilePath(), text);
+    } catch (const FileError& failure) {
+        Log::Error("PrefsJson: {}", failure.what());
+    }
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback, &Json::ToFloat);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback, &Json::AsInt);
+}
+
+bool GetBool(std::string_view key, bool fallback) {
+    return Get(key, fallback, &Json::AsBool);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback), &Json::AsString);
+}
+
+JsonArray GetList(std::string_view key) {
+    return Get(key, JsonArray(), [](const Json& stored) { return stored.AsArray(); });
+}
+
+void WarnOfBadValue(std::string_view key) {
+    static std::set<std::string, std::less<>> warned;
+    if (warned.emplace(key).second)
+        Log::Warning("PrefsJson: the saved value of '{}' is unusable; using the default", key);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Preferences::SetFloat(key, value);
+    dict.Set(key, value);
+}
+
+void SetInt(std::string_view key, int value) {
+    Preferences::SetInt(key, value);
+    dict.Set(key, value);
+}
+
+void SetBool(std::string_view key, bool value) {
+    Preferences::SetInt(key, value ? 1 : 0);
+    dict.Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Preferences::SetString(key, value);
+    dict.Set(key, value);
+}
+
+void SetList(std::string_view key, JsonArray values) {
+    dict.Set(key, std::move(values));
+}
+
+}  // namespace twofold::PrefsJson
