@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <span>
 
 #include "platform/media/SoundFile.h"
@@ -21,16 +23,21 @@ public:
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
 
-    // The length that the file claims, or -1 when it does not say. A damaged file ends sooner.
+    // The length that the file claims, or -1 when it does not say. A damaged file ends sooner, and for an MP3 without
+    // a length header this is an estimate that can be off either way.
     int64_t frames() const { return frames_; }
 
     // Decodes the next frames, as finite samples, and returns how many: fewer than fit only at the end.
     int64_t Read(std::span<float> interleaved);
 
-    // False when the file has no such frame.
+    // False when the file has no such frame. In an MP3 without a length header it decodes its way there.
     bool Seek(int64_t frame);
 
 private:
+    void AvoidGuessedLength(const std::filesystem::path& path);
+    bool DecodeUpTo(int64_t frame);
+
+    std::unique_ptr<std::filebuf> stream_;  // Only for an MP3 without a length header.
     SoundFile file_;
     int channels_ = 0;
     int sampleRate_ = 0;

@@ -1,0 +1,48 @@
+#include <future>
+#include <semaphore>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/system/BackgroundJob.h"
+
+namespace twofold {
+namespace {
+
+TEST(BackgroundJob, PollingDoesNotWaitAndFailuresReachTheTaker) {
+    std::binary_semaphore go(0);
+    BackgroundJob<std::unique_ptr<int>> job([&](std::stop_token) {
+        go.acquire();
+        return std::make_unique<int>(7);
+    });
+    EXPECT_FALSE(job.ready());
+    go.release();
+    EXPECT_EQ(*job.Take(), 7);
+
+    BackgroundJob<int> failing([](std::stop_token) -> int { throw std::range_error("no"); });
+    EXPECT_THROW(failing.Take(), std::range_error);
+}
+
+TEST(BackgroundJob, OnSimulatedTimeTheFirstPollHasTheOutcome) {
+    BackgroundJobs::SetDeterministic(true);
+    BackgroundWork work([](std::stop_token) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    EXPECT_TRUE(work.ready());
+    BackgroundJobs::SetDeterministic(false);
+}
+
+TEST(BackgroundJob, DroppingAJobAsksItToStopWithoutWaiting) {
+    std::promise<void> dropped;
+    const auto sawStop = std::make_shared<std::promise<bool>>();
+    std::future<bool> answer = sawStop->get_future();
+    {
+        const BackgroundWork work([sawStop, gone = dropped.get_future().share()](std::stop_token stop) {
+            gone.wait();
+            sawStop->set_value(stop.stop_requested());
+        });
+    }
+    dropped.set_value();
+    EXPECT_TRUE(answer.get());
+}
+
+}  // namespace
+}  // namespace twofold
