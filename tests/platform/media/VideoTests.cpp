@@ -13,12 +13,13 @@ namespace {
 
 // Four seconds at ten pictures a second. The red of the upper half counts the pictures; the lower half is blue.
 std::filesystem::path MakeCounter(const std::string& name, const std::string& codec = "libx264") {
-    return MakeMedia(name, "nullsrc=s=72x48:r=10:d=4,format=gbrp,geq=r=lt(Y\\,24)*(N*5+30):g=30:b=30+gte(Y\\,24)*200",
+    return MakeMedia(name, "nullsrc=s=72x48:r=10:d=4,format=gbrp,geq=r=lt(Y\\,24)*(N*6+15):g=30:b=30+gte(Y\\,24)*200",
                      "-pix_fmt yuv420p -g 12 -q:v 2 -c:v " + codec);
 }
 
+// The trip through YUV rounds down by a step or two.
 int PictureNumber(int red) {
-    return static_cast<int>(std::lround((red - 30) / 5.0));
+    return static_cast<int>(std::lround((red - 13.5) / 6.0));
 }
 
 class VideoPlayerTest : public EngineTest {
