@@ -10,7 +10,7 @@ pkg_check_modules(Backends REQUIRED IMPORTED_TARGET
     sdl2 epoxy libpulse
     SDL2_image librsvg-2.0 cairo
     freetype2 harfbuzz fontconfig icu-uc icu-i18n
-    sndfile vorbisenc vorbis ogg samplerate kissfft-float
+    sndfile vorbisenc vorbis ogg kissfft-float
     libavformat libavcodec libavutil libswscale
     libzip libcurl libmd
     spdlog)

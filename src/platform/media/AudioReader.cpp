@@ -52,7 +52,8 @@ SoundFile OpenWithoutEnd(std::filebuf& bytes, SF_INFO& info) {
         .get_filelen = [](void*) -> sf_count_t { return SF_COUNT_MAX; },
         .seek = [](sf_count_t offset, int from, void* file) -> sf_count_t {
             if (from == SEEK_END) return -1;
-            return static_cast<std::filebuf*>(file)->pubseekoff(offset, from == SEEK_SET ? std::ios::beg : std::ios::cur);
+            return static_cast<std::filebuf*>(file)->pubseekoff(offset,
+                                                                from == SEEK_SET ? std::ios::beg : std::ios::cur);
         },
         .read = [](void* target, sf_count_t count, void* file) -> sf_count_t {
             return static_cast<std::filebuf*>(file)->sgetn(static_cast<char*>(target), count);

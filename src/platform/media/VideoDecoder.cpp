@@ -1,8 +1,10 @@
 #include "platform/media/VideoDecoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include <fmt/format.h>
 

@@ -121,8 +121,8 @@ AudioClipPtr DecodeAhead(const std::filesystem::path& path, AudioReader reader, 
 }
 
 std::optional<std::filesystem::path> FindRendered(std::string_view name) {
-    for (const std::string_view extension : {"ogg", "wav"}) {
-        std::filesystem::path path = Resources::RenderedPath(fmt::format("{}.{}", name, extension));
+    for (const std::string_view extension : {"", ".ogg", ".wav"}) {
+        std::filesystem::path path = Resources::RenderedPath(fmt::format("{}{}", name, extension));
         if (std::error_code error; std::filesystem::is_regular_file(path, error)) return path;
     }
     return std::nullopt;

@@ -25,8 +25,9 @@ BackgroundJob<AudioClipPtr> DecodeInBackground(std::filesystem::path path);
 // long as the file claims, or `minimumFrames` when that is more; the rest is silence. Throws MediaError as Decode does.
 AudioClipPtr OpenProgressively(const std::filesystem::path& path, int64_t minimumFrames = 0);
 
-// A song or sound that the build rendered, by its name without extension, or nothing when there is none. It is ready to
-// play without holding up the frame. Sounds and the latest songs stay in memory, so a retry decodes nothing.
+// A song or sound that the build rendered, such as "Audio/sndKick" or "Music/menu.ogg", or nothing when there is none.
+// It is ready to play without holding up the frame. Sounds and the latest songs stay in memory, so a retry decodes
+// nothing.
 AudioClipPtr BuiltIn(std::string_view name);
 
 }  // namespace twofold::ClipLoading

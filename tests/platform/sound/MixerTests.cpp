@@ -242,8 +242,8 @@ TEST_F(MixerTest, VolumesGlideAndAnOverloadIsTurnedDownWithoutFlatTops) {
 
 TEST_F(MixerTest, NonsenseSettingsGiveSilenceOrSoundButNeverHarm) {
     for (const float value : {NAN, INFINITY, -INFINITY, -1.0f, 0.0f, 1e-30f, 1e30f, 0.7f}) {
-        for (const AudioClipPtr& clip : {AudioClipPtr(), SteadyClip(0.5f, 0), SteadyClip(NAN, 1),
-                                         SineClip(100, 0.01, {6, 384000})}) {
+        for (const AudioClipPtr& clip :
+             {AudioClipPtr(), SteadyClip(0.5f, 0), SteadyClip(NAN, 1), SineClip(100, 0.01, {6, 384000})}) {
             for (const bool loop : {false, true}) {
                 Voice& voice = NewVoice(clip);
                 voice.SetLoop(loop);
