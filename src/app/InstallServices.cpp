@@ -2,10 +2,12 @@
 
 #include "audio/calibration/Calibration.h"
 #include "foundation/Services.h"
+#include "levels/model/LevelEventInfo.h"
 
 namespace twofold {
 
 void InstallServices() {
+    Services::levelMetadata = KORVAN::MakeMetadataService();
     Services::calibration = Calibration::MakeService();
 }
 

@@ -1,5 +1,6 @@
 #include "levels/model/LevelEventInfo.h"
 
+#include "foundation/Services.h"
 #include "foundation/util/ParseEnum.h"
 #include "levels/model/LevelFileValues.h"
 #include "platform/system/Json.h"
@@ -27,6 +28,13 @@ void SetupLevelEventsInfo() {
     const Json resource = Json::Parse(Resources::Text("data/LevelEditorProperties.json"));
     GCS::levelEventsInfo = DecodeLevelEventInfoList(resource["levelEvents"].AsArray());
     GCS::settingsInfo = DecodeLevelEventInfoList(resource["settings"].AsArray());
+}
+
+std::unique_ptr<LevelMetadataService> MakeMetadataService() {
+    struct MetadataService final : LevelMetadataService {
+        void SetupLevelEventsInfo() override { KORVAN::SetupLevelEventsInfo(); }
+    };
+    return std::make_unique<MetadataService>();
 }
 
 }  // namespace twofold::KORVAN

@@ -3,12 +3,17 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "levels/model/PropertyInfo.h"
+
+namespace twofold {
+class LevelMetadataService;
+}
 
 namespace twofold::KORVAN {
 
@@ -64,6 +69,8 @@ InfoTable<LevelEventInfo> DecodeLevelEventInfoList(const std::vector<Json>& list
 
 // Fills the two tables below. Events point into them, so later calls change nothing.
 void SetupLevelEventsInfo();
+// How start-up, a floor below, reaches it.
+std::unique_ptr<LevelMetadataService> MakeMetadataService();
 
 }  // namespace twofold::KORVAN
 

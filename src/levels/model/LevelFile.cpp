@@ -33,7 +33,7 @@ void DecodeSettings(LevelData& level, const JsonObject& settings) {
 
     const Json* version = settings.Find(key_version);
     level.version = version ? DecodeInt(*version) : 1;
-    // What first-version files hold under this key is not to be trusted.
+    // Only from the second version on does a level choose its pitch.
     if (level.version <= 1) {
         level.songSettings.Set(key_pitch, level.songSettings.info->propertiesInfo[key_pitch].value_default);
     }
