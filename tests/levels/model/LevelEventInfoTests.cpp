@@ -2,10 +2,10 @@
 
 #include "app/InstallServices.h"
 #include "foundation/KRVBase.h"
-#include "support/EngineTest.h"
 #include "foundation/strings/JXString.h"
 #include "levels/model/EditorConstants.h"
 #include "levels/model/LevelModelTest.h"
+#include "support/EngineTest.h"
 
 namespace twofold::KORVAN {
 namespace {
@@ -116,19 +116,22 @@ TEST_F(ShippedMetadata, IsConsistent) {
         }
 
         for (const auto* conditions : {&property->enableIfVals, &property->disableIfVals}) {
-            for (const auto& [key, text] : *conditions) EXPECT_EQ(ToString(owner.propertiesInfo[key].Decode(text)), text);
+            for (const auto& [key, text] : *conditions)
+                EXPECT_EQ(ToString(owner.propertiesInfo[key].Decode(text)), text);
         }
     }
 }
 
 TEST_F(ShippedMetadata, HasEveryTextThatTheInspectorShows) {
     std::set<std::string> keys;
-    for (const LevelEventType type : EnumValues<LevelEventType>()) keys.insert(fmt::format("editor.{}", EnumName(type)));
+    for (const LevelEventType type : EnumValues<LevelEventType>())
+        keys.insert(fmt::format("editor.{}", EnumName(type)));
     for (const PropertyInfo* property : EveryProperty()) {
         if (!property->customLocalizationKey) keys.insert("editor." + property->name);
         if (!property->unit.empty()) keys.insert("editor.unit." + property->unit);
         if (!property->enumType) continue;
-        for (const auto& choice : property->enumType->entries()) keys.insert(fmt::format("editor.enum.{}", choice.name));
+        for (const auto& choice : property->enumType->entries())
+            keys.insert(fmt::format("editor.enum.{}", choice.name));
     }
     for (const std::string& key : keys) EXPECT_TRUE(HasText(key)) << key;
 }

@@ -39,7 +39,8 @@ TEST_F(LevelFile, IsWrittenInItsFixedLayout) {
         {"name": "CameraSettings", "executionTime": "OnBar", "properties": [{"name": "at", "type": "Vector2"}]},
         {"name": "MiscSettings", "executionTime": "OnBar", "properties": [
             {"name": "n", "type": "Int"}, {"name": "ease", "type": "Enum:Ease", "default": "InBack"}]}
-    ])").AsArray());
+    ])")
+                                                     .AsArray());
     level.Setup();
     level.levelSettings.Set("song", "\"A\"\t\\\n");
     EXPECT_THAT(level.Encode(), EndsWith("\t\"actions\":\n\t[\n\t]\n}\n"));
@@ -132,8 +133,9 @@ TEST_F(LevelFile, ReadsWhatOtherEditorsAndHandsWrite) {
 }
 
 TEST_F(LevelFile, OnlyTheSecondVersionKeepsItsPitch) {
-    const std::tuple<const char*, int, int> cases[] = {
-        {R"("pitch": 150)", 1, 100}, {R"("pitch": 150, "version": 1)", 1, 100}, {R"("pitch": 150, "version": 2)", 2, 150}};
+    const std::tuple<const char*, int, int> cases[] = {{R"("pitch": 150)", 1, 100},
+                                                       {R"("pitch": 150, "version": 1)", 1, 100},
+                                                       {R"("pitch": 150, "version": 2)", 2, 150}};
     for (const auto& [settings, version, pitch] : cases) {
         ASSERT_TRUE(Load(FileText(settings, "")));
         EXPECT_EQ(level.version, version);
