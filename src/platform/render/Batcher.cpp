@@ -1,6 +1,6 @@
 #include "platform/render/Batcher.h"
 
-#include "platform/render/DrawCall.h"
+#include "platform/render/gl/DrawCall.h"
 
 namespace twofold {
 namespace {
@@ -47,7 +47,7 @@ void Batcher::SetWritingMask(bool writing) {
 }
 
 void Batcher::AddQuad(const TexturePtr& texture, const Material& material, const std::array<Vertex, 4>& corners) {
-    Use(texture, material, false);
+    UseAtAnySize(texture, material);
     PushQuadIndices();
     for (const Vertex& corner : corners) Push(corner.position, corner.uv, corner.color * material.tint());
 }
@@ -56,7 +56,7 @@ void Batcher::AddRect(const TexturePtr& texture, const Material& material, const
                       const Rect& uv, Color color) {
     color = color * material.tint();
     if (!(color.a > 0)) return;
-    Use(texture, material, false);
+    UseAtAnySize(texture, material);
     PushRect(matrix, rect, uv, color);
 }
 
@@ -67,7 +67,7 @@ void Batcher::AddTriangles(const TexturePtr& texture, const Material& material, 
     if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
         throw std::invalid_argument("The indices do not make triangles of these vertices");
     }
-    Use(texture, material, false);
+    UseAtAnySize(texture, material);
     const std::uint32_t first = vertices_.size();
     for (const std::uint32_t index : indices) indices_.push_back(first + index);
     for (const Vertex& vertex : vertices) Push(matrix * Vec4(vertex.position, 1), vertex.uv, vertex.color * color);
@@ -84,16 +84,12 @@ void Batcher::AddSprite(const Sprite& sprite, const Material& material, const Ma
 
     if (placement.mode == DrawMode::Tiled) {
         // The sampler repeats it, so that a tiny picture over a wide area is still one quad.
-        Use(sprite.ViewAlone(ownSize * pixelsPerUnit).texture, material, true);
+        UseSprite(sprite, material, ownSize * pixelsPerUnit, true);
         PushRect(matrix, placement.rect, {{0, 0}, placement.rect.size() / ownSize}, color);
     } else if (placement.mode == DrawMode::Sliced && sprite.shape().borders != Borders{}) {
-        const SpriteView& view = sprite.View(ownSize * pixelsPerUnit);
-        Use(view.texture, material, false);
-        PushSlices(sprite, matrix, placement, view.uv, color);
+        PushSlices(sprite, matrix, placement, UseSprite(sprite, material, ownSize * pixelsPerUnit, false), color);
     } else {
-        const SpriteView& view = sprite.View(shownPixels);
-        Use(view.texture, material, false);
-        PushRect(matrix, placement.rect, view.uv, color);
+        PushRect(matrix, placement.rect, UseSprite(sprite, material, shownPixels, false), color);
     }
 }
 
@@ -109,13 +105,14 @@ void Batcher::Flush() {
             .viewProjection = viewProjection_,
             .pass = standard && material_.flash != 0 ? FLASH_PASS : 0,
             .blend = hidesWhatIsBehind ? Blend::Replace : material_.blend,
-            .repeat = repeat_,
+            .sampling = {.alwaysRepeat = repeat_, .fullSizeOnly = standard && !needsMipLevels_},
             .clip = clip_,
             .maskInteraction = maskInteraction_,
             .writesMask = writingMask_});
     vertices_.clear();
     indices_.clear();
     translucent_ = false;
+    needsMipLevels_ = false;
 }
 
 std::int64_t Batcher::DrawCalls() {
@@ -129,6 +126,22 @@ void Batcher::Use(const TexturePtr& texture, const Material& material, bool repe
     texture_ = used;
     material_ = material;
     repeat_ = repeat;
+}
+
+void Batcher::UseAtAnySize(const TexturePtr& texture, const Material& material) {
+    Use(texture, material, false);
+    needsMipLevels_ = true;
+}
+
+// Down to half its size a texture is read from its first level anyway, and a software rasteriser is much quicker when
+// it need not work that out for every pixel.
+Rect Batcher::UseSprite(const Sprite& sprite, const Material& material, Vec2 shownPixels, bool repeat) {
+    const SpriteView& view = repeat ? sprite.ViewAlone(shownPixels) : sprite.View(shownPixels);
+    Use(view.texture, material, repeat);
+    const Vec2 texels = view.uv.size() * Vec2(view.texture->size());
+    const bool inPerspective = viewProjection_[0].w != 0 || viewProjection_[1].w != 0 || viewProjection_[2].w != 0;
+    needsMipLevels_ |= inPerspective || texels.x > 2 * shownPixels.x || texels.y > 2 * shownPixels.y;
+    return view.uv;
 }
 
 void Batcher::Push(Vec3 position, Vec2 uv, Color color) {

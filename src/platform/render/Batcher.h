@@ -71,6 +71,9 @@ public:
 
 private:
     void Use(const TexturePtr& texture, const Material& material, bool repeat);
+    void UseAtAnySize(const TexturePtr& texture, const Material& material);
+    // Returns the sprite's texture coordinates.
+    Rect UseSprite(const Sprite& sprite, const Material& material, Vec2 shownPixels, bool repeat);
     void Push(Vec3 position, Vec2 uv, Color color);
     void PushRect(const Mat4& matrix, const Rect& rect, const Rect& uv, Color color);
     void PushQuadIndices();
@@ -87,6 +90,7 @@ private:
     Material material_;
     bool repeat_ = false;
     bool translucent_ = false;
+    bool needsMipLevels_ = false;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
 };

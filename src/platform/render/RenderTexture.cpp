@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include "platform/render/DrawCall.h"
+#include "platform/render/gl/DrawCall.h"
 
 namespace twofold {
 namespace {

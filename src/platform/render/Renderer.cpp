@@ -1,6 +1,6 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/render/VisibleSet.h"
+#include "platform/render/culling/VisibleSet.h"
 
 namespace twofold {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/render/Batcher.h"
-#include "platform/render/SpatialIndex.h"
+#include "platform/render/culling/SpatialIndex.h"
 #include "platform/scene/SceneObject.h"
 
 namespace twofold {

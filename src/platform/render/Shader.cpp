@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/render/ShaderProgram.h"
+#include "platform/render/gl/ShaderProgram.h"
 #include "platform/system/Resources.h"
 
 namespace twofold {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/media/Image.h"
-#include "platform/render/GlObject.h"
+#include "platform/render/gl/GlObject.h"
 
 namespace twofold {
 

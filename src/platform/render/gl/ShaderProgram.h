@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/GlObject.h"
+#include "platform/render/gl/GlObject.h"
 
 namespace twofold {
 

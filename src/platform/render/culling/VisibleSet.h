@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/SpatialIndex.h"
+#include "platform/render/culling/SpatialIndex.h"
 
 namespace twofold {
 

@@ -1,8 +1,8 @@
-#include "platform/render/ShaderProgram.h"
+#include "platform/render/gl/ShaderProgram.h"
 
 #include <epoxy/gl.h>
 
-#include "platform/render/DrawCall.h"
+#include "platform/render/gl/DrawCall.h"
 #include "platform/system/Log.h"
 #include "platform/system/Resources.h"
 
@@ -53,11 +53,11 @@ bool ShaderProgram::Use(const DrawCall& call) {
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &call.viewProjection[0][0]);
     glUniform2f(texelSize_, 1.0f / call.texture.width(), 1.0f / call.texture.height());
     glUniform2f(targetSize_, call.target.width(), call.target.height());
-    BindTexture(0, call.texture, call.repeat);
+    BindTexture(0, call.texture, call.sampling);
     int unit = 0;
     for (const Uniform& property : properties_) {
         if (property.type == GL_SAMPLER_2D) {
-            BindTexture(++unit, TextureOrClear(call.material.GetTexture(property.name)), false);
+            BindTexture(++unit, TextureOrClear(call.material.GetTexture(property.name)));
             glUniform1i(property.location, unit);
         } else {
             SetValue(property.location, property.type, call.material.GetVector(property.name));

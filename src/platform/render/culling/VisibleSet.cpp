@@ -1,7 +1,7 @@
-#include "platform/render/VisibleSet.h"
+#include "platform/render/culling/VisibleSet.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/DrawCall.h"
+#include "platform/render/gl/DrawCall.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Guard.h"
 

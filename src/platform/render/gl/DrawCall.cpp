@@ -1,10 +1,10 @@
-#include "platform/render/DrawCall.h"
+#include "platform/render/gl/DrawCall.h"
 
 #include <cstddef>
 
 #include <epoxy/gl.h>
 
-#include "platform/render/ShaderProgram.h"
+#include "platform/render/gl/ShaderProgram.h"
 
 namespace twofold {
 namespace {
@@ -131,11 +131,12 @@ void ClearMask(const RenderTexture& target) {
     glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void BindTexture(int unit, const Texture& texture, bool repeat) {
+void BindTexture(int unit, const Texture& texture, Sampling sampling) {
     const TextureOptions& options = texture.options;
     glActiveTexture(GL_TEXTURE0 + unit);
     texture.Bind();
-    glBindSampler(unit, SamplerFor(repeat || options.repeat, options.smooth, options.mipLevels > 0));
+    const bool mipMapped = options.mipLevels > 0 && !sampling.fullSizeOnly;
+    glBindSampler(unit, SamplerFor(options.repeat || sampling.alwaysRepeat, options.smooth, mipMapped));
 }
 
 }  // namespace twofold

@@ -9,6 +9,12 @@
 
 namespace twofold {
 
+// Departures from a texture's own options.
+struct Sampling {
+    bool alwaysRepeat = false;
+    bool fullSizeOnly = false;
+};
+
 struct DrawCall {
     const RenderTexture& target;
     const Texture& texture;
@@ -18,7 +24,7 @@ struct DrawCall {
     Mat4 viewProjection{1};
     int pass = 0;
     Blend blend = Blend::Normal;
-    bool repeat = false;  // whatever the texture's options say
+    Sampling sampling;
     std::optional<Rect> clip;
     MaskInteraction maskInteraction = MaskInteraction::None;
     bool writesMask = false;
@@ -30,6 +36,6 @@ std::int64_t SubmittedDrawCalls();
 void ClearColor(const RenderTexture& target, Color color);
 void ClearMask(const RenderTexture& target);
 
-void BindTexture(int unit, const Texture& texture, bool repeat);
+void BindTexture(int unit, const Texture& texture, Sampling sampling = {});
 
 }  // namespace twofold

@@ -1,4 +1,4 @@
-#include "platform/render/SpatialIndex.h"
+#include "platform/render/culling/SpatialIndex.h"
 
 namespace twofold {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/GlObject.h"
+#include "platform/render/gl/GlObject.h"
 
 #include <epoxy/gl.h>
 
