@@ -7,6 +7,8 @@
 //   data-pivot="0.5 0"            the pivot, as a fraction from the bottom left; the centre when absent
 //   data-border="8 8 8 8"         slice borders in pixels: left, bottom, right, top; one number stands for all four
 //   data-max-scale="1"            for soft art (skies, glows): never rasterised larger than this times its size
+//
+// Only edges inside the picture are smoothed: leave a transparent margin round art that turns.
 #pragma once
 
 #include <string>

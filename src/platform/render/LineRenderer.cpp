@@ -20,6 +20,21 @@ Vec2 EdgeOffset(const std::vector<Vec3>& points, std::size_t i) {
     return Vec2(-along.y, along.x) / cosine;
 }
 
+using CrossSection = std::array<Vertex, 4>;
+
+// From right to left. Both edges fade out over one pixel, and a band thinner than that grows faint instead.
+CrossSection Across(Vec3 point, Vec2 edgeOffset, float width, float pixel, float u, Color color) {
+    const float drawnWidth = std::max(width, pixel);
+    const Vec3 inner(edgeOffset * (drawnWidth - pixel) / 2.0f, 0);
+    const Vec3 outer(edgeOffset * (drawnWidth + pixel) / 2.0f, 0);
+    const Color solid = color.WithAlpha(color.a * width / drawnWidth);
+    const Color clear = color.WithAlpha(0);
+    return {{{point - outer, {u, 0}, clear},
+             {point - inner, {u, 0}, solid},
+             {point + inner, {u, 1}, solid},
+             {point + outer, {u, 1}, clear}}};
+}
+
 }  // namespace
 
 void LineRenderer::SetPoints(std::vector<Vec3> points) {
@@ -48,17 +63,17 @@ void LineRenderer::Draw(Batcher& batcher) {
     }
     if (!(distances.back() > 0)) return;
 
-    Vertex lastRight;
-    Vertex lastLeft;
+    CrossSection last;
     for (std::size_t i = 0; i < points_.size(); ++i) {
         const float t = distances[i] / distances.back();
-        const Vec3 offset(EdgeOffset(points_, i) * (Lerp(startWidth_, endWidth_, t) / 2), 0);
-        const Color color = Lerp(startColor, endColor, t);
-        const Vertex right{points_[i] - offset, {t, 0}, color};
-        const Vertex left{points_[i] + offset, {t, 1}, color};
-        if (i > 0) batcher.AddQuad(material.mainTexture, material, {lastRight, right, left, lastLeft});
-        lastRight = right;
-        lastLeft = left;
+        Mat4 place(1);
+        place[3] = Vec4(points_[i], 1);
+        const CrossSection next = Across(points_[i], EdgeOffset(points_, i), Lerp(startWidth_, endWidth_, t),
+                                         1 / batcher.PixelsPerUnit(place).x, t, Lerp(startColor, endColor, t));
+        for (std::size_t rail = 0; i > 0 && rail + 1 < next.size(); ++rail) {
+            batcher.AddQuad(material.mainTexture, material, {last[rail], next[rail], next[rail + 1], last[rail + 1]});
+        }
+        last = next;
     }
 }
 

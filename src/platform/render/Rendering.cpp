@@ -5,9 +5,9 @@
 #include "platform/device/Device.h"
 #include "platform/render/Art.h"
 #include "platform/render/Camera.h"
-#include "platform/render/gl/DrawCall.h"
 #include "platform/render/ScreenEffect.h"
 #include "platform/render/culling/VisibleSet.h"
+#include "platform/render/gl/DrawCall.h"
 #include "platform/scene/Guard.h"
 
 namespace twofold {

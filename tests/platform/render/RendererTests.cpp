@@ -117,7 +117,9 @@ TEST_F(Renderers, TileFromTheBottomLeftInOneQuad) {
 
 TEST_F(Renderers, SliceWithBordersOfTheirOwnSize) {
     SpriteRenderer& panel = Show(Drawing(R"(<rect width="16" height="16" fill="red"/>
-        <rect x="2" y="6" width="10" height="6" fill="blue"/>)", R"(data-border="2 4 4 6")"), {32, 32});
+        <rect x="2" y="6" width="10" height="6" fill="blue"/>)",
+                                         R"(data-border="2 4 4 6")"),
+                                 {32, 32});
     panel.SetDrawMode(DrawMode::Sliced);
     panel.SetSize({64, 64});
     const Picture picture = Draw();

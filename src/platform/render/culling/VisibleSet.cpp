@@ -1,8 +1,8 @@
 #include "platform/render/culling/VisibleSet.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/gl/DrawCall.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/gl/DrawCall.h"
 #include "platform/scene/Guard.h"
 
 namespace twofold {
