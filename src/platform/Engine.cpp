@@ -12,6 +12,7 @@
 #include "platform/sound/Mixer.h"
 #include "platform/system/Preferences.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Interface.h"
 
 namespace twofold {
 
@@ -38,10 +39,12 @@ void Engine::RunFrame() {
     Stage& stage = Stage::Get();
     const double now = device_->seconds();
     stage.BeginFrame(now - std::exchange(lastFrameSeconds_, now));
+    ui::ProcessInput();
     stage.Update();
     Tweens::Update();
     stage.LateUpdate();
     ParticleSystem::UpdateAll();
+    ui::UpdateLayout();
     Guard("Drawing", [this] { Draw(); });
     stage.EndFrame();
 }

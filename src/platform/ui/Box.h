@@ -122,21 +122,21 @@ public:
         Handle<Group> group;
         Handle<Control> control;
         bool listens = false;
+        bool isCanvas = false;
     } parts;
 
 private:
     void OnWake() override { Place(); }
-    void OnEnable() override { InvalidateLayout(); }
+    void OnEnable() override;
     void OnDisable() override { InvalidateParentLayout(); }
     void OnHierarchyChanged() override;
-    void OnChildrenChanged() override;
+    void OnChildrenChanged() override { InvalidateLayout(); }
 
     Box* parentBox() const;
     Rect parentRect() const;
     // The parent's box, when its layout places this one.
     Box* arranger() const;
     Vec2 anchorSpan() const { return (anchorMax_ - anchorMin_) * parentRect().size(); }
-    bool sizesContent() const;
 
     Box& SetLength(int axis, float length);
     Box& Resized();
@@ -156,9 +156,13 @@ private:
 
     Rect rect_{Vec2(-50), Vec2(50)};
     Vec2 placedAt_{0};
+    const SceneObject* placedUnder_ = nullptr;
     Vec2 fittedSize_{0};
     std::optional<Rect> slot_;
     bool queued_ = false;
 };
+
+// The point of a box's plane that `toPixels` takes to a screen position. Empty when the box is scaled to nothing.
+std::optional<Vec2> Unproject(const Mat4& toPixels, Vec2 pixels);
 
 }  // namespace twofold::ui

@@ -56,6 +56,7 @@ public:
     SortingLayer sortingLayer = SortingLayer::Default;
 
 private:
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
     void CoverScreen();

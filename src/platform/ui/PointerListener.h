@@ -1,5 +1,5 @@
 // Pointer events, from the mouse and from each finger. An event starts at the box under the pointer and climbs through
-// its ancestors until a listener accepts it; entering and leaving reach all of them.
+// its canvas until a listener accepts it; entering and leaving reach every ancestor.
 #pragma once
 
 #include "platform/scene/Signal.h"
@@ -22,12 +22,13 @@ class PointerListener : public Element {
 public:
     virtual void OnPointerEnter() {}
     virtual void OnPointerExit() {}
-    // Whoever accepts the press gets its release, and a click if it ends on the object without having been a drag.
+    // Whoever accepts the press gets its release, after a click if it ends on the object without having been a drag.
     virtual bool OnPointerDown(const Pointer&) { return false; }
     virtual void OnPointerUp(const Pointer&) {}
     virtual void OnClick(const Pointer&) {}
     // Asked once the left button has moved a little. Accepting takes the press away from whoever had it.
     virtual bool OnDragBegin(const Pointer&) { return false; }
+    // Every frame of the drag, moved or not.
     virtual void OnDrag(const Pointer&) {}
     virtual void OnDragEnd(const Pointer&) {}
     // y is positive away from the player.

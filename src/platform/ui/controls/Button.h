@@ -20,8 +20,8 @@ public:
     bool isOn = false;
     Signal<bool> changed;
 
-    // Fades in while the toggle is on.
-    Handle<Group> onMark;
+    // These fade in while the toggle is on.
+    std::vector<Handle<Group>> onMarks;
     // Slides from the left of its parent to the right.
     Handle<Box> knob;
 

@@ -42,17 +42,21 @@ public:
     bool usable() const;
     bool focused() const;
     bool hovered() const { return hovered_; }
-    virtual ControlState state() const;
+    ControlState state() const;
 
     // For the canvas, before the control is drawn.
     void UpdateLook();
 
     virtual void OnFocusChanged(bool /*focused*/) {}
+    // Whether a press there leaves the focus with it, although that is another control.
+    virtual bool KeepsFocusFor(const SceneObject& /*pressed*/) const { return false; }
     // While it has the focus and says so, it is sent the keystrokes.
     virtual bool takesKeyboard() const { return false; }
     virtual void OnKeystroke(const Keystroke&) {}
 
 protected:
+    // Keeps the pressed look wherever the pointer is.
+    virtual bool engaged() const { return false; }
     // Moves whatever else the control animates by `step` of the way that remains.
     virtual void Animate(float /*step*/) {}
 
@@ -62,7 +66,8 @@ protected:
     bool OnPointerDown(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
 
-    bool held() const { return held_; }
+    // Pressed while usable, and not yet released.
+    bool held() const { return held_ && usable(); }
 
 private:
     void OnPointerEnter() final { hovered_ = true; }

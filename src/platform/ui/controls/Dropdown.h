@@ -38,15 +38,18 @@ public:
     void Open();
     void Close();
 
-    ControlState state() const override;
     bool takesKeyboard() const override { return isOpen(); }
 
 private:
-    void OnClick(const Pointer&) override { Open(); }
+    bool engaged() const override { return isOpen(); }
+    void OnClick(const Pointer&) override;
     void OnKeystroke(const Keystroke& stroke) override;
-    void OnDisable() override;
+    void OnFocusChanged(bool focused) override;
+    bool KeepsFocusFor(const SceneObject& pressed) const override { return popup_ && pressed.IsWithin(*popup_); }
 
+    int ClampedIndex(int index) const;
     void BuildItems();
+    Box& Item(int index) const;
     void PlaceList(Box& list, const Box& screen) const;
     void Highlight(int index);
     void Choose(int index);

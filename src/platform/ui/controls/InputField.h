@@ -31,17 +31,16 @@ public:
     const TextEditing& editing() const { return editing_; }
     bool isEditing() const { return isEditing_; }
 
-    // While edited it wears its pressed look.
-    ControlState state() const override;
     bool takesKeyboard() const override { return isEditing_; }
 
 private:
+    bool engaged() const override { return isEditing_; }
     void OnEnable() override;
     void OnLateUpdate() override;
     void OnFocusChanged(bool focused) override;
     void OnKeystroke(const Keystroke& stroke) override;
     bool OnPointerDown(const Pointer& pointer) override;
-    bool OnDragBegin(const Pointer&) override { return held(); }
+    bool OnDragBegin(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     bool OnWheel(Vec2 notches) override;
 
@@ -51,18 +50,22 @@ private:
     void FocusNeighbour(int direction);
     std::size_t PositionAt(Vec2 pixels) const;
     std::size_t PositionLinesAway(int lines) const;
+    std::size_t EndOfLine() const;
 
     Box& window() const;
     void Show();
     void PlaceLabel();
     void FollowCaret();
     void ShowMarks();
+    Rect CaretRect() const;
+    void AnnounceCaret();
 
     TextEditing editing_;
     std::string textBeforeEdit_;
     std::string composition_;
     bool isEditing_ = false;
-    double caretMovedAt_ = 0;
+    std::int64_t focusedInFrame_ = -1;
+    std::optional<Rect> announcedCaret_;
     Vec2 scroll_{0};
     Vec2 windowSize_{0};
     Handle<TextMarks> marks_;

@@ -16,8 +16,11 @@ public:
     // Each shows only while there is something to scroll.
     Handle<ScrollBar> horizontalBar;
     Handle<ScrollBar> verticalBar;
+    // What the window gives up, at its right or its bottom, while a bar shows.
+    float barRoom = 0;
     float unitsPerNotch = 64;
 
+    Box& window() const;
     // How far the window is from the content's top left corner, and how far it can be.
     Vec2 offset() const;
     Vec2 range() const;
@@ -32,26 +35,24 @@ private:
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd(const Pointer&) override;
     bool OnWheel(Vec2 notches) override;
-    void OnDisable() override;
+    void OnDisable() override { glide_ = Vec2(0); }
 
-    Box& window() const;
     Vec2 Clamped(Vec2 offset) const;
-    void MoveTo(Vec2 offset);
-    void Glide();
+    void MoveTo(Vec2 target);
+    void GlideBy(Vec2 way, float seconds);
     void ShowBar(ScrollBar* bar, int axis);
+    void NarrowWindow(int barAxis, float amount);
 
     Vec2 glide_{0};  // the way still to go
     float glideSeconds_ = 0;
     Vec2 velocity_{0};
-    bool dragging_ = false;
+    Vec2 roomGiven_{0};
 };
 
 class ScrollBar final : public Control {
 public:
     // A child of the bar.
     Handle<Box> thumb;
-
-    ControlState state() const override;
 
 private:
     friend class ScrollArea;
@@ -61,6 +62,7 @@ private:
 
     bool OnPointerDown(const Pointer& pointer) override;
     bool OnDragBegin(const Pointer&) override { return held(); }
+    bool engaged() const override { return held(); }
     void OnDrag(const Pointer& pointer) override;
     float FractionAt(Vec2 pixels) const;
 

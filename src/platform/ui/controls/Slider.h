@@ -22,12 +22,11 @@ public:
     float value() const { return value_; }
     void SetValue(float value);
 
-    ControlState state() const override;
-
 private:
     void OnEnable() override;
     bool OnPointerDown(const Pointer& pointer) override;
     bool OnDragBegin(const Pointer&) override { return held(); }
+    bool engaged() const override { return held(); }
     void OnDrag(const Pointer& pointer) override;
 
     float value_ = 0;

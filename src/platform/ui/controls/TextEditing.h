@@ -1,6 +1,7 @@
 // The text of an input field with its caret and selection, and the rules for changing them. Positions are byte offsets.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -26,6 +26,9 @@ public:
     Vec2 shadowOffset{0};
 
     void Paint(const PaintContext& context) const override;
+
+private:
+    void PaintShadow(const PaintContext& context, float pixelsPerUnit) const;
 };
 
 }  // namespace twofold::ui

@@ -30,6 +30,7 @@ private:
         TextStyle style;
     };
 
+    void OnWake() override;
     std::optional<VisibleText> DescribeVisibleText() const override;
 
     std::optional<Measured> measured_;

@@ -56,6 +56,7 @@ public:
 
 private:
     float WidthOf(const Box& item, float room) const { return stretch ? room : item.NaturalWidth(); }
+    std::vector<float> Heights(const std::vector<Box*>& items, float width) const;
 };
 
 // Equal cells, row by row.
@@ -72,7 +73,7 @@ public:
 
 private:
     IVec2 Shape(int count, float room) const;
-    Vec2 Extent(IVec2 shape) const;
+    Vec2 SizeOf(IVec2 shape) const;
 };
 
 }  // namespace twofold::ui
