@@ -132,7 +132,8 @@ ui::ScrollArea& BuildOptionList(Box& list) {
 ui::Button& BuildOption(Box& content, const std::string& option, bool chosen) {
     ui::Button& item = TextButton(content, option, chosen ? ButtonKind::Selected : ButtonKind::Quiet);
     item.borderColors = NO_BORDER;
-    item.box().SetHeight(LIST_ITEM_HEIGHT).object().Require<ui::RowLayout>().padding = {FIELD_PADDING - LIST_PADDING, 0};
+    item.box().SetHeight(LIST_ITEM_HEIGHT).object().Require<ui::RowLayout>().padding = {FIELD_PADDING - LIST_PADDING,
+                                                                                        0};
     LabelOf(item).alignment = TextAlign::Left;
     return item;
 }

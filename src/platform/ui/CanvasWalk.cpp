@@ -24,7 +24,8 @@ struct Child {
 
 class Painter {
 public:
-    explicit Painter(Batcher& batcher) : batcher_(batcher), worldToPixels_(ToPixels(batcher.viewProjection(), batcher.targetSize())) {}
+    explicit Painter(Batcher& batcher)
+        : batcher_(batcher), worldToPixels_(ToPixels(batcher.viewProjection(), batcher.targetSize())) {}
 
     void PaintBranch(const SceneObject& object, Box* box, float alpha) {
         const std::optional<Rect> outerClip = batcher_.clip();

@@ -10,7 +10,8 @@ using Getter = Vec2 (Box::*)() const;
 using Setter = Box& (Box::*)(Vec2);
 
 Tween Both(Box& box, Getter get, Setter set, Vec2 end, float duration) {
-    return To(box, [&box, get] { return (box.*get)(); }, [&box, set](Vec2 value) { (box.*set)(value); }, end, duration);
+    return To(
+        box, [&box, get] { return (box.*get)(); }, [&box, set](Vec2 value) { (box.*set)(value); }, end, duration);
 }
 
 Tween One(Box& box, Getter get, Setter set, Axis axis, float end, float duration) {

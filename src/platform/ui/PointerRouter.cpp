@@ -57,7 +57,9 @@ void MoveFocusTo(SceneObject* pressed) {
 }  // namespace
 
 void PointerRouter::RunFrame() {
-    const auto stateOf = [](Key key) { return ButtonState{Input::WentDown(key), Input::Held(key), Input::WentUp(key)}; };
+    const auto stateOf = [](Key key) {
+        return ButtonState{Input::WentDown(key), Input::Held(key), Input::WentUp(key)};
+    };
 
     hovered_.clear();
     const Vec2 mouse = Input::mousePosition();

@@ -78,7 +78,7 @@ void InputField::OnFocusChanged(bool focused) {
 
 void InputField::OnKeystroke(const Keystroke& stroke) {
     // While the input method composes, the editing keys are its own.
-    if (stroke.key != Key::None && !composition_.empty()) return;
+    if (stroke.key != Key::None && !(composition_.empty() && Input::composition().empty())) return;
 
     const bool enter = stroke.key == Key::Return || stroke.key == Key::KeypadEnter;
     if (stroke.key == Key::Tab) return FocusNeighbour(stroke.shift ? -1 : 1);

@@ -50,7 +50,8 @@ private:
         const float inset = std::min(contour.inset, halfBreadth_);
         const float radius = radius_ > 0 ? std::max(radius_ - inset, 0.0f) : 0;
         const Rect centres = Insets(inset + radius).Shrink(rect_);
-        const Vec2 corners[] = {centres.max, {centres.min.x, centres.max.y}, centres.min, {centres.max.x, centres.min.y}};
+        const Vec2 corners[] = {
+            centres.max, {centres.min.x, centres.max.y}, centres.min, {centres.max.x, centres.min.y}};
         const Vec2 turn = Rotated({1, 0}, 90.0f / static_cast<float>(segments_));
         Vec2 start(1, 0);
         for (const Vec2 centre : corners) {
@@ -115,7 +116,10 @@ void Panel::PaintShadow(const PaintContext& context, float pixelsPerUnit) const 
     const bool coreIsHidden = !hollow && ShownColor(context.alpha).a >= 1 && glm::length(shadowOffset) <= blur / 2;
     RoundedShape(rect, cornerRadius + blur / 2, pixelsPerUnit)
         .Draw(context, material,
-              {{-blur, shade(0)}, {-blur * 0.6f, shade(0.08f)}, {-blur * 0.25f, shade(0.35f)}, {blur / 4, shade(0.9f)},
+              {{-blur, shade(0)},
+               {-blur * 0.6f, shade(0.08f)},
+               {-blur * 0.25f, shade(0.35f)},
+               {blur / 4, shade(0.9f)},
                {blur, shade(1)}},
               !coreIsHidden);
 }
