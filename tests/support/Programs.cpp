@@ -50,6 +50,8 @@ std::unique_ptr<Process> StartVirtualDisplay() {
         throw std::runtime_error("Xvfb did not start");
     }
     setenv("DISPLAY", (":" + std::string(Strings::Trim(server->output()))).c_str(), 1);
+    // Keeps the user's input method away, and stops D-Bus from starting a bus for this display, which leaks.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     return server;
 }
 

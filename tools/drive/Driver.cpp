@@ -5,9 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "foundation/KRVBase.h"
 #include "platform/math/Random.h"
 #include "platform/media/WavWriter.h"
-#include "platform/scene/Stage.h"
 #include "platform/sound/Mixer.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
@@ -97,7 +97,7 @@ void Driver::ClickText(std::string_view text) {
 }
 
 std::string Driver::scene() const {
-    return Stage::Get().activeScene();
+    return KRVBase::sceneName();
 }
 
 JsonObject Driver::State() const {

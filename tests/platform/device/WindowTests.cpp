@@ -3,6 +3,8 @@
 #include "platform/Engine.h"
 #include "platform/device/SdlDevice.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
 #include "support/Programs.h"
 
 namespace twofold {
@@ -80,10 +82,16 @@ TEST_F(RealWindow, FollowsTheWindowsSizeAndScalesALowerFullScreenResolution) {
     Screen::SetResolution(1280, 720, false);
     EXPECT_TRUE(RunUntil([] { return Screen::size() == IVec2(1280, 720); }));
 
-    Screen::SetResolution(640, 360, true);
-    ASSERT_TRUE(RunUntil([] { return Screen::fullScreen() && Screen::size() == IVec2(640, 360); }));
+    SceneObject::Create("Camera").Add<Camera>().backgroundColor = Colors::Red;
+    Screen::SetResolution(480, 360, true);
+    ASSERT_TRUE(RunUntil([] { return Screen::fullScreen() && Screen::size() == IVec2(480, 360); }));
     EXPECT_EQ(Screen::displaySize(), IVec2(1280, 720));
-    Desktop({"mousemove", "100", "200"});
+    EXPECT_TRUE(RunUntil([] {
+        const Image shown = test::PhotographVirtualDisplay();
+        return shown.at(155, 5).r == 0 && shown.at(165, 5).r == 255 && shown.at(1115, 715).r == 255 &&
+               shown.at(1125, 715).r == 0;
+    })) << "twice the size, between two bars";
+    Desktop({"mousemove", "260", "200"});
     EXPECT_TRUE(RunUntil([] { return Input::mousePosition() == Vec2(50, 260); }));
 }
 
