@@ -1,0 +1,119 @@
+// The driver of the editor scene: it holds the open level and takes it from its file to play, and back to rest.
+//
+// Loading is in CustomLevel.cpp and starting and resetting in CustomLevelPlay.cpp. What events do to floors is in
+// events/, and the song, background and decorations are in media/.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/KRVBase.h"
+#include "levels/model/LevelData.h"
+
+namespace twofold {
+
+class Camera;
+class LevelSong;
+class scrCustomBackgroundSprite;
+class scrDecorationManager;
+class scrFloor;
+class scrPlanet;
+class VideoPlayer;
+
+class CustomLevel final : public KRVBase {
+public:
+    using Floors = std::vector<Handle<scrFloor>>;
+    using Events = std::vector<KORVAN::LevelEvent>;
+
+    // In world units.
+    static constexpr float tileSize = 1.5f;
+
+    static inline Handle<CustomLevel>& instance = Singletons::customLevel;
+
+    CustomLevel();
+    ~CustomLevel() override;
+
+    static float GetTileSize() { return tileSize; }
+    static const Floors& floors();
+    static bool paused();
+    Events& events() { return levelData.levelEvents; }
+
+    // The parts of a level in the order of play: "name1", "name2"... or, for "main" or when `renamed`, "sub1"...
+    static std::vector<std::filesystem::path> GetWorldPaths(const std::filesystem::path& levelPath, bool excludeMain,
+                                                            bool renamed);
+    std::vector<std::filesystem::path> GetWorldPaths() const { return GetWorldPaths(levelPath, false, false); }
+
+    // These log the reason when they return false.
+    bool LoadAndPlayLevel(const std::filesystem::path& path);
+    bool LoadLevel(const std::filesystem::path& path);
+
+    void SetupConductorWithLevelData() const;
+    // After a change to the path. Applies the events too.
+    void RemakePath();
+    // After a change to the events or the settings. Timed effects are made only while the game is not paused.
+    // Angle offsets beyond a floor's sweep are lowered in `levelData` itself.
+    void ApplyEventsToFloors();
+
+    void ReloadAssets();
+    void ReloadSong();
+    void UpdateBackgroundSprites();
+    void SetBackground();
+    // Undoes the background events, without reading a file.
+    void SetStartingBG();
+    void UpdateVideo();
+    void UpdateDecorationSprites();
+
+    // False, doing nothing, when the path has a single floor.
+    bool Play(int seqID);
+    void FinishCustomLevelLoading(int seqID, scrPlanet& bluePlanet, scrPlanet& redPlanet);
+    void ResetScene();
+    static void ResetPlanetsPosition();
+    static void DisableFilters();
+
+    // Hands every timed effect on the floors to the scheduler, or to its floor's lists for the results of a tap.
+    void PrepVfx(bool floorZero);
+    // Built-in levels have no events.
+    static void PrepVfx(const Floors& listFloors, bool floorZero, const Events* listEvents);
+    // Registers the effects that a built-in level's scene put on its floors. With `useComponentNotation` their
+    // durations are in beats.
+    static void SetFxPlusFromComponents(const Floors& listFloors, bool useComponentNotation);
+
+    // Set by the scene.
+    Handle<scrDecorationManager> decHolder;
+    Handle<scrCustomBackgroundSprite> customBackground;
+    Handle<VideoPlayer> videoBG;
+    // The backdrop of a level without a background image.
+    Handle<SceneObject> editorBG;
+    // The root of the editor's interface.
+    Handle<SceneObject> levelEditor;
+    Handle<Transform> camParent;
+
+    KORVAN::LevelData levelData;
+    // Also after a failed load. The files that the level names lie in its folder.
+    std::filesystem::path levelPath;
+    // From loading or a reset until play begins.
+    bool isLoading = true;
+    // Some floor passes at 300 beats a minute or more.
+    bool highBPM = false;
+    int checkpointsUsed = 0;
+
+private:
+    void OnWake() override;
+    void OnUpdate() override;
+
+    void PlayStandalone();
+    void ShowBaseBackground(Vec2 parallax);
+    void RewindScene() const;
+    void ResetCamera() const;
+
+    std::unique_ptr<LevelSong> song_;
+    std::int64_t startFrame_ = 0;
+    // A level played standalone reads its images once, however often it restarts.
+    bool spritesLoaded_ = false;
+    bool backgroundsLoaded_ = false;
+};
+
+}  // namespace twofold
