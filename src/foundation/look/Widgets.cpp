@@ -34,6 +34,7 @@ struct Dress {
 constexpr Color ACCENT_HOVER = Color::Rgb(0xFFD98A);
 constexpr Color ACCENT_PRESSED = Color::Rgb(0xE0A838);
 constexpr ui::StateColors ACCENT_SURFACE{ACCENT, ACCENT_HOVER, ACCENT_PRESSED, RAISED.WithAlpha(DISABLED_ALPHA)};
+constexpr ui::StateColors RAISED_SURFACE = Shifting(RAISED, RAISED_HOVER, PANEL);
 constexpr ui::StateColors OUTLINE = Shifting(BORDER, BORDER_HOVER, ACCENT);
 constexpr ui::StateColors NO_BORDER = Steady(Colors::Clear);
 constexpr Dress FIELD{Steady(WELL), OUTLINE, Steady(Colors::White)};
@@ -49,10 +50,10 @@ constexpr Dress DressOf(ButtonKind kind) {
         case ButtonKind::Primary:
             return {ACCENT_SURFACE, NO_BORDER, {TEXT_ON_ACCENT, TEXT_ON_ACCENT, TEXT_ON_ACCENT, Steady(TEXT).disabled}};
         case ButtonKind::Quiet: return {Wash(BORDER_HOVER, 0, 0.28f, 0.16f), NO_BORDER, Shifting(TEXT, TEXT, ACCENT)};
-        case ButtonKind::Selected: return {Wash(ACCENT, 0.12f, 0.2f, 0.06f), Steady(ACCENT), Steady(ACCENT)};
+        case ButtonKind::Selected: return {RAISED_SURFACE, Steady(ACCENT), Steady(ACCENT)};
         case ButtonKind::Danger: return {Wash(BAD, 0.08f, 0.2f, 0.03f), Wash(BAD, 0.5f, 1, 1), Steady(BAD)};
     }
-    return {Shifting(RAISED, RAISED_HOVER, PANEL), OUTLINE, Steady(TEXT)};
+    return {RAISED_SURFACE, OUTLINE, Steady(TEXT)};
 }
 
 void Wear(ui::Control& control, const Dress& dress) {
@@ -207,6 +208,7 @@ Sprite IconSprite(std::string_view name) {
 ui::Image& Icon(Parent parent, std::string_view name, Color color, float size) {
     auto& icon = parent.NewBox("Icon").SetSize(Vec2(size)).Add<ui::Image>(IconSprite(name), color);
     icon.keepAspect = true;
+    icon.snapsToPixels = true;
     return icon;
 }
 
@@ -265,7 +267,7 @@ ui::Toggle& Toggle(Parent parent, bool isOn, std::string label) {
     // The knob turns dark over the lit track.
     toggle.knob = track.CreateChild("Rail").Fill(4).CreateChild("Knob").SetSize(Vec2(18));
     addPill(*toggle.knob, TEXT_DIM);
-    Box& darkKnob = toggle.knob->CreateChild("On").Fill(-0.5f);
+    Box& darkKnob = toggle.knob->CreateChild("On").Fill();
     toggle.onMarks.emplace_back(darkKnob.Add<ui::Group>());
     darkKnob.Add<ui::Panel>(TEXT_ON_ACCENT, ui::Panel::PILL);
     return toggle;
@@ -278,13 +280,13 @@ ui::Slider& Slider(Parent parent, float minimum, float maximum, float value, flo
     slider.track->CreateChild("Groove").Fill({-KNOB_SIZE / 2, 0}).Add<ui::Panel>(BORDER, ui::Panel::PILL);
     slider.fill = slider.track->CreateChild("Fill").Fill({-KNOB_SIZE / 2, 0, 0, 0});
     slider.contents.emplace_back(slider.fill->Add<ui::Panel>(Colors::White, ui::Panel::PILL));
-    slider.contentColors = {ACCENT, ACCENT_HOVER, ACCENT_HOVER, BORDER_HOVER};
+    slider.contentColors = Shifting(ACCENT, ACCENT_HOVER, ACCENT_HOVER);
 
     slider.knob = slider.track->CreateChild("Knob").SetSize(Vec2(KNOB_SIZE));
     auto& knob = slider.knob->Add<ui::Panel>(Colors::White, ui::Panel::PILL);
     CastShadow(knob, GAP / 2);
     slider.background = knob;
-    slider.colors = {TEXT, Colors::White, ACCENT_HOVER, BORDER_HOVER};
+    slider.colors = {TEXT, Colors::White, ACCENT_HOVER, Lerp(PANEL, TEXT, DISABLED_ALPHA)};
 
     slider.minimum = minimum;
     slider.maximum = maximum;
@@ -315,7 +317,7 @@ ui::InputField& InputField(Parent parent, std::string placeholder, const ui::Tex
     field.background = AddSurface(field.box());
     Wear(field, FIELD);
     field.caretColor = ACCENT;
-    field.selectionColor = ACCENT.WithAlpha(0.28f);
+    field.selectionColor = Color::Rgb(0x7F8FFF, 0.35f);
 
     Box& window = field.box().CreateChild("Window").Fill({FIELD_PADDING, rules.multiline ? GAP : 2});
     window.clipsChildren = true;

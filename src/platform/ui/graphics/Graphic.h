@@ -17,6 +17,9 @@ struct PaintContext {
     Mat4 toWorld;   // what the batcher takes
     Mat4 toPixels;  // of the target
     float alpha;    // of the groups above
+
+    // Moves the edges onto whole pixels, between which they would blur. A turned box is left as it is.
+    Rect Snapped(const Rect& local) const;
 };
 
 class Graphic : public Element {

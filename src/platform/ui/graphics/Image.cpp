@@ -49,7 +49,8 @@ void Image::Paint(const PaintContext& context) const {
     const Color shown = ShownColor(context.alpha);
     if (shown.a <= 0 || context.rect.empty() || !(fillAmount > 0)) return;
     const Sprite& picture = sprite ? sprite : Sprite::White();
-    const Rect rect = keepAspect && sprite ? Inscribed(context.rect, sprite.pixelSize()) : context.rect;
+    Rect rect = keepAspect && sprite ? Inscribed(context.rect, sprite.pixelSize()) : context.rect;
+    if (snapsToPixels) rect = context.Snapped(rect);
     if (fillAmount >= 1) {
         context.batcher.AddSprite(picture, material, context.toWorld, {rect, mode}, shown);
         return;

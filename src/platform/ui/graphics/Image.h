@@ -19,6 +19,8 @@ public:
     DrawMode mode = DrawMode::Plain;
     // Shrinks the picture, about the box's centre, to the sprite's proportions.
     bool keepAspect = false;
+    // Sharper at rest, but slow movement goes in steps.
+    bool snapsToPixels = false;
 
     // A partly filled image is drawn plain.
     float fillAmount = 1;

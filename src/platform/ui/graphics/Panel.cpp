@@ -36,7 +36,7 @@ public:
             const std::uint32_t next = i % perContour == perContour - 1 ? i + 1 - perContour : i + 1;
             indices.insert(indices.end(), {i, next, next + perContour, i, next + perContour, i + perContour});
         }
-        // Zigzagging across gives the rasteriser far less to do than a fan of long slivers would.
+        // The inside is cut into bands from side to side.
         for (std::uint32_t a = last, b = last + perContour - 1; solid && a + 1 < b; ++a, --b) {
             indices.insert(indices.end(), {a, a + 1, b - 1, a, b - 1, b});
         }
@@ -70,17 +70,6 @@ private:
     int segments_;
 };
 
-// Straight edges that fall between pixels would be blurred. Position and size are rounded apart, so that the size holds
-// while the box moves.
-Rect SnappedToPixels(const Rect& rect, const Mat4& toPixels) {
-    const bool upright = toPixels[0].y == 0 && toPixels[1].x == 0 && toPixels[3].w == 1;
-    if (!upright) return rect;
-    const Vec2 scale(toPixels[0].x, toPixels[1].y);
-    const Vec2 origin(toPixels[3]);
-    const Vec2 corner = (glm::round(rect.min * scale + origin) - origin) / scale;
-    return Rect::FromSize(corner, glm::max(glm::round(rect.size() * glm::abs(scale)), 1.0f) / glm::abs(scale));
-}
-
 }  // namespace
 
 void Panel::Paint(const PaintContext& context) const {
@@ -88,7 +77,7 @@ void Panel::Paint(const PaintContext& context) const {
     const float pixelsPerUnit = std::min(scale.x, scale.y);
     if (context.rect.empty() || !(pixelsPerUnit > 0.01f)) return;
 
-    const Rect rect = SnappedToPixels(context.rect, context.toPixels);
+    const Rect rect = context.Snapped(context.rect);
     const RoundedShape shape(rect, cornerRadius, pixelsPerUnit);
     const float half = 0.5f / pixelsPerUnit;  // edges fade over one pixel
     const Color fill = hollow ? Colors::Clear : ShownColor(context.alpha);
