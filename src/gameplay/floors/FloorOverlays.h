@@ -1,0 +1,64 @@
+// What a floor shows besides its tile: an icon, a twirl's arrow, their outlines, and two glows. Most floors need none
+// of them, so this keeps their state and makes each renderer when it is first seen.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/SceneObject.h"
+
+namespace twofold {
+
+class SpriteRenderer;
+
+struct OutlinedSprite {
+    Sprite picture;
+    Sprite outline;
+};
+
+class FloorOverlays {
+public:
+    struct Glow {
+        Color color;
+        float scale;
+        Sprite sprite;  // empty for the usual one
+    };
+
+    struct Arrow {
+        OutlinedSprite sprites;
+        Color color;
+        float degrees;  // where it lies around the floor's centre, counter-clockwise from the floor's own right
+    };
+
+    static constexpr float TOP_GLOW_SCALE = 0.4f;
+
+    // Makes the floor's children show the fields below.
+    void Show(SceneObject& floor);
+    // Null while there is none to show.
+    SpriteRenderer* iconRenderer() const;
+
+    OutlinedSprite icon;
+    std::optional<Arrow> arrow;
+    bool outlined = false;
+    // Of the icon, the arrow and their outlines.
+    float opacity = 1;
+    bool glowing = false;
+    Glow topGlow{Colors::White, TOP_GLOW_SCALE};
+    Glow bottomGlow{Color::Rgb(0xFFC857, 0.6f), 1};
+    int tileOrder = 0;
+    // How far above the tile the top glow is drawn.
+    int topGlowLift = 3;
+
+private:
+    enum Part { ICON, ICON_OUTLINE, ARROW, ARROW_OUTLINE, TOP_GLOW, BOTTOM_GLOW, PART_COUNT };
+
+    // Null for an empty sprite.
+    SpriteRenderer* ShowPart(SceneObject& floor, Part part, const Sprite& sprite, Color color, int order);
+    void ShowArrow(SceneObject& floor);
+    void ShowGlow(SceneObject& floor, Part part, const Glow& glow, const Sprite& usual, int order);
+
+    std::array<Handle<SpriteRenderer>, PART_COUNT> parts_;
+};
+
+}  // namespace twofold

@@ -1,0 +1,73 @@
+// The path builder: makes the floor objects of a path and works out when the planets reach them.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "foundation/KRVBase.h"
+#include "levels/path/Path.h"
+
+namespace twofold {
+
+class scrFloor;
+
+// The look of new floors. It sits on the path builder's object.
+class scrLevelMaker2 final : public Component {
+public:
+    bool BigTiles = true;
+    Color tilecolor = Colors::White;
+    Color edgeColor = Color::Rgb(0x11142B);
+    // The number of a track style.
+    int styleNum = 0;
+};
+
+class scrLevelMaker final : public KRVBase {
+public:
+    using FloorList = std::vector<Handle<scrFloor>>;
+
+    static inline Handle<scrLevelMaker>& instance = Singletons::lm;
+
+    scrLevelMaker() { instance = this; }
+
+    // Both replace every floor: the first with those of `leveldata`.
+    const FloorList& MakeLevel();
+    const FloorList& MakeLevel(std::span<const PathFloor> path);
+
+    void CalculateFloorEntryTimes();
+    void CalculateFloorAngleLengths();
+
+    // For scenes whose floors were placed one by one.
+    void FixListFloors();
+    // Hands the scene's song values to the conductor, and its caption and tile size to the controller.
+    void CopyProperties();
+
+    // Degrees counter-clockwise from right; 0 for a character without a fixed direction.
+    static float GetAngleFromFloorCharDirection(char direction);
+    static float GetAngleFromFloorCharDirectionWithCheck(char direction, bool& exists);
+    static char GetHFlippedDirection(char direction) { return Path::FlippedHorizontally(direction); }
+    static char GetVFlippedDirection(char direction) { return Path::FlippedVertically(direction); }
+    static char GetRotDirection(char direction, bool CW) { return Path::QuarterTurned(direction, CW); }
+
+    Template floor;
+    // A floor's index is its seqID.
+    FloorList listFloors;
+    std::string leveldata;
+    std::string caption;
+    float addoffset = 0;
+    float bpm_forSceneUseOnly = 100;
+    float pitch_forSceneUseOnly = 1;
+    float volume_forSceneUseOnly = 1;
+    bool isgameworld = true;
+    bool is3D = false;
+    Handle<scrLevelMaker2> lm2;
+
+private:
+    void RemoveFloors();
+    void AddFloor(const PathFloor& planned);
+    void DressFloors();
+
+    Handle<SceneObject> container_;
+};
+
+}  // namespace twofold
