@@ -1,5 +1,6 @@
 #include "scenes/SplashScene.h"
 
+#include "foundation/KRVBase.h"
 #include "platform/render/Art.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -40,6 +41,7 @@ void BuildLogo() {
 }  // namespace
 
 void BuildSplashScene() {
+    KRVBase::Startup();
     BuildCamera();
     BuildBackdrop();
     BuildLogo();

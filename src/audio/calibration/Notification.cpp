@@ -5,8 +5,8 @@
 #include "foundation/strings/JXString.h"
 #include "foundation/util/JXUtils.h"
 #include "platform/system/Strings.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Box.h"
+#include "platform/ui/InterfaceTweens.h"
 #include "platform/ui/graphics/Text.h"
 
 namespace twofold {
@@ -24,12 +24,6 @@ std::string Message(const CalibrationPreset& preset) {
     message = Strings::Replace(Strings::Replace(message, "[[", "<color=red>"), "]]", "</color>");
     // A device names itself, so its name goes in last and brings no tags.
     return Strings::Replace(message, "[device]", "<b>" + JXUtils::RemoveRichTags(preset.ReadableOutputName()) + "</b>");
-}
-
-Tween Slide(ui::Box& bar, float toX, float seconds) {
-    const auto read = [&bar] { return bar.anchoredPosition().x; };
-    const auto write = [&bar](float x) { bar.SetAnchoredX(x); };
-    return Tweens::To(bar, read, write, toX, seconds);
 }
 
 }  // namespace
@@ -54,9 +48,9 @@ void Notification::Show() {
     bar->SetAnchoredX(hiddenX);
     Sequence(*bar)
         .Wait(ENTRY_DELAY_SECONDS)
-        .Then(Slide(*bar, 0, ENTRY_SECONDS).Eased(Ease::OutExpo))
+        .Then(Tweens::MoveAnchored(*bar, Tweens::Axis::X, 0, ENTRY_SECONDS).Eased(Ease::OutExpo))
         .Wait(preset.confident ? CONFIDENT_STAY_SECONDS : DOUBTFUL_STAY_SECONDS)
-        .Then(Slide(*bar, hiddenX, EXIT_SECONDS).Eased(Ease::InExpo))
+        .Then(Tweens::MoveAnchored(*bar, Tweens::Axis::X, hiddenX, EXIT_SECONDS).Eased(Ease::InExpo))
         .Unscaled();
 }
 

@@ -14,6 +14,8 @@ namespace twofold {
 
 class Font;
 class TextBlock;
+template <typename T>
+class Task;
 
 struct FontData {
     const Font* font = nullptr;
@@ -83,6 +85,10 @@ bool StringHasKoreanCharacters(std::string_view text);
 bool StringHasJapaneseCharacters(std::string_view text);
 bool StringHasChineseCharacters(std::string_view text);
 std::string AddSpacesToChineseString(std::string_view text);
+
+// For translators: fetches the sheet that the constants asset names and lays it over the tables until the game ends.
+// False when there is no address or the download fails.
+Task<bool> DownloadStringsFromWeb();
 
 std::string Join(std::span<const std::string> texts);
 
