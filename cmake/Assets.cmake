@@ -7,3 +7,7 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${TWOFOLD_SHARE}/assets SYMBOLIC)
 set(TWOFOLD_RENDERED ${PROJECT_SOURCE_DIR}/build/rendered)
 file(MAKE_DIRECTORY ${TWOFOLD_RENDERED})
 file(CREATE_LINK ${TWOFOLD_RENDERED} ${TWOFOLD_SHARE}/rendered SYMBOLIC)
+
+# Each preset notes for itself that it has looked at the scores; see tools/compose.
+string(MD5 build_tree ${PROJECT_BINARY_DIR})
+set(TWOFOLD_RENDERED_STAMP ${TWOFOLD_RENDERED}/.checked-${build_tree})
