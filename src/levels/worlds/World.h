@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/model/LevelEnums.h"
 #include "levels/path/Path.h"
 #include "levels/worlds/Statement.h"
 #include "platform/math/Color.h"
@@ -30,7 +31,7 @@ struct WorldTrack {
     Color colour = Color::Rgb(0xE8E2D0);
     Color secondColour = Color::Rgb(0xE8E2D0);
     Color edge = Color::Rgb(0x11142B);
-    std::string style = "Standard";  // the name of a track style
+    TrackStyle style = TrackStyle::Standard;
     bool bigTiles = true;
 };
 

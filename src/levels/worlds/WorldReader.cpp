@@ -64,11 +64,11 @@ Words Expanded(const Statement& statement, const Phrases& phrases) {
     return result;
 }
 
-std::string OneOf(std::string name, std::initializer_list<std::string_view> names, const Statement& where) {
-    if (std::ranges::find(names, name) == names.end()) {
-        where.Fail(fmt::format("'{}' is none of {}", name, fmt::join(names, ", ")));
-    }
-    return name;
+template <typename Enum>
+Enum Named(std::string_view name, std::string_view kind, const Statement& where) {
+    const std::optional<Enum> value = EnumFromName<Enum>(name);
+    if (!value) where.Fail(fmt::format("'{}' is not a {}", name, kind));
+    return *value;
 }
 
 // A level, or the head of the file, from which every level starts.
@@ -91,16 +91,13 @@ void ReadTrack(WorldTrack& track, const Statement& statement) {
     track.colour = statement.Colour("colour", track.colour);
     track.secondColour = statement.Colour("second", statement.Colour("colour", track.secondColour));
     track.edge = statement.Colour("edge", track.edge);
-    track.style =
-        OneOf(statement.Text("style", track.style), {"Standard", "Neon", "NeonLight", "Basic", "Gems"}, statement);
+    track.style = Named<TrackStyle>(statement.Text("style", EnumName(track.style)), "track style", statement);
     track.bigTiles = statement.Flag("big", track.bigTiles);
 }
 
 void ReadHitSound(WorldLevel& level, const Statement& statement) {
     statement.AllowOnly({"volume"});
-    const auto sound = EnumFromName<HitSound>(statement.Word(0));
-    if (!sound) statement.Fail(fmt::format("'{}' is not a hitsound", statement.Word(0)));
-    level.hitSound = *sound;
+    level.hitSound = Named<HitSound>(statement.Word(0), "hitsound", statement);
     level.hitSoundVolume = static_cast<float>(statement.Number("volume", level.hitSoundVolume, 0, 1));
 }
 
