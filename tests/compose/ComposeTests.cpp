@@ -59,7 +59,8 @@ TEST(Arranger, PatternsFollowChordsAcrossChanges) {
 }
 
 TEST(Arranger, TheBandSwingsAndFollowsTheTempoButNotThePlanetsSpeed) {
-    const Performance performance = Play("x2 1/2*4 bpm=60 x1 1 spin 1", "style meter=2 swing=2/3\npattern low = . 1 1 .");
+    const Performance performance =
+        Play("x2 1/2*4 bpm=60 x1 1 spin 1", "style meter=2 swing=2/3\npattern low = . 1 1 .");
     EXPECT_THAT(Each(performance.tracks.at(0), &PlayedNote::start),
                 Pointwise(DoubleNear(1e-4), std::vector{2 + 1 / 3.0, 2.5, 3 + 2 / 3.0, 4.0, 5.0}));
     EXPECT_THAT(Each(performance.tracks.at(1), &PlayedNote::start),
@@ -67,11 +68,14 @@ TEST(Arranger, TheBandSwingsAndFollowsTheTempoButNotThePlanetsSpeed) {
 }
 
 TEST(Arranger, FaultsNameTheirFileAndLine) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"chords two = C | Hm", "unknown chord"},   {"pattern low = 1 1 1", "do not fit"},
-        {"pattern low = q", "not a step"},          {"motif tune = C5 5", "not a note"},
-        {"section a like=a tuba=low", "no instrument 'tuba'"}, {"section a like=a lead=-", "would be silent"},
-        {"drums beat gong = x", "no drum"},         {"style scale=sad", "unknown scale"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"chords two = C | Hm", "unknown chord"},
+                                                                 {"pattern low = 1 1 1", "do not fit"},
+                                                                 {"pattern low = q", "not a step"},
+                                                                 {"motif tune = C5 5", "not a note"},
+                                                                 {"section a like=a tuba=low", "no instrument 'tuba'"},
+                                                                 {"section a like=a lead=-", "would be silent"},
+                                                                 {"drums beat gong = x", "no drum"},
+                                                                 {"style scale=sad", "unknown scale"}};
     for (const auto& [line, message] : cases) {
         EXPECT_THAT([&] { Play("1*8", line); },
                     testing::ThrowsMessage<StatementError>(AllOf(HasSubstr("T.score:7: "), HasSubstr(message))))
@@ -167,7 +171,8 @@ TEST(ShippedSounds, HitsoundsPeakAtOnceAndShakersAfterTheirLead) {
     for (const HitSound sound : EnumValues<HitSound>()) {
         if (sound == HitSound::None) continue;
         const Stereo clip = Decode(Resources::RenderedPath(fmt::format("Audio/snd{}.wav", EnumName(sound))));
-        const double peakSeconds = 1.0 * (std::ranges::max_element(clip, {}, Magnitude) - clip.begin()) / SAMPLE_RATE_HZ;
+        const double peakSeconds =
+            1.0 * (std::ranges::max_element(clip, {}, Magnitude) - clip.begin()) / SAMPLE_RATE_HZ;
         EXPECT_NEAR(peakSeconds, EnumName(sound).starts_with("Shaker") ? 0.015 : 0, 0.004) << EnumName(sound);
         EXPECT_NE(Magnitude(clip.front()), 0) << EnumName(sound);
     }

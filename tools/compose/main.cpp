@@ -64,8 +64,8 @@ bool CheckPath(const WorldLevel& level, const ScoredWorld& scored, const Catalog
 bool CheckAudio(const WorldLevel& level, const Score& score, const Options& options, SoundFont& font) {
     const AudioCheck check(level, Arrange(score.SongFor(level.name), level), options.render.output / level.songFile(),
                            font);
-    fmt::print("{:<9}{:.1f} LUFS, peak {:.1f} dB, rings out {:.1f} s; onsets off by {:.1f} ms, at worst {:.1f} ms\n", "",
-               check.loudnessLufs, check.peakDb, check.ringOutSeconds, check.medianErrorSeconds * 1000,
+    fmt::print("{:<9}{:.1f} LUFS, peak {:.1f} dB, rings out {:.1f} s; onsets off by {:.1f} ms, at worst {:.1f} ms\n",
+               "", check.loudnessLufs, check.peakDb, check.ringOutSeconds, check.medianErrorSeconds * 1000,
                check.worstErrorSeconds * 1000);
     return PrintProblems(check.problems, level.origin + ": ");
 }

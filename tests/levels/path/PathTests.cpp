@@ -60,7 +60,8 @@ TEST(Path, FloorsCarryPlaceIconAndCharacterNumber) {
     EXPECT_LT(glm::distance(floors[3].position, floors[1].position), 1e-5f);
     EXPECT_EQ(floors[1].floorIcon, FloorIcon::Swirl);
     EXPECT_EQ(floors[1].speedIcon, FloorIcon::Rabbit);
-    EXPECT_THAT((std::array{floors[1].changeDir, floors[2].changeDir, floors[2].isCCW}), ElementsAre(true, false, true));
+    EXPECT_THAT((std::array{floors[1].changeDir, floors[2].changeDir, floors[2].isCCW}),
+                ElementsAre(true, false, true));
     EXPECT_EQ(floors[2].characterNumber, 4u);
     EXPECT_NEAR(floors[3].exitangle - floors[3].entryangle, PI, 1e-9);
     EXPECT_NEAR(Path::FirstAngleLength(floors[0], 4), 4 * PI, 1e-5);

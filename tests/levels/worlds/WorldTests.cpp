@@ -94,15 +94,21 @@ TEST(World, LevelsInheritTheHeadAndEffectsFindTheirFloors) {
 }
 
 TEST(World, FaultsNameTheirFileAndLine) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"section b = 1 3", "no floor fits"},        {"section b = 2/5", "no floor fits"},
-        {"section b = 0", "no floor fits"},          {"section b = wlak", "'wlak' is not"},
-        {"section b = (1 1", "not closed"},          {"section b = ((1*99)*99)*99", "too long"},
-        {"effect flash at=nowhere", "no label"},     {"effect flash at=end+1", "not between"},
-        {"palette sky=12345", "not a colour"},       {"track color=FFFFFF", "has no 'color'"},
-        {"hitsound Gong", "not a hitsound"},         {"bpm fast", "not a number"},
-        {"level T-1", "taken"},                      {"level T-2", "has no notes"},
-        {"tempo 3", "unknown statement"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"section b = 1 3", "no floor fits"},
+                                                                 {"section b = 2/5", "no floor fits"},
+                                                                 {"section b = 0", "no floor fits"},
+                                                                 {"section b = wlak", "'wlak' is not"},
+                                                                 {"section b = (1 1", "not closed"},
+                                                                 {"section b = ((1*99)*99)*99", "too long"},
+                                                                 {"effect flash at=nowhere", "no label"},
+                                                                 {"effect flash at=end+1", "not between"},
+                                                                 {"palette sky=12345", "not a colour"},
+                                                                 {"track color=FFFFFF", "has no 'color'"},
+                                                                 {"hitsound Gong", "not a hitsound"},
+                                                                 {"bpm fast", "not a number"},
+                                                                 {"level T-1", "taken"},
+                                                                 {"level T-2", "has no notes"},
+                                                                 {"tempo 3", "unknown statement"}};
     for (const auto& [line, message] : cases) {
         EXPECT_THAT([&] { Parse("level T-1\nsection a = 1\n" + line); },
                     testing::ThrowsMessage<StatementError>(AllOf(HasSubstr("T.world:3: "), HasSubstr(message))))

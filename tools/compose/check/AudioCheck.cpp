@@ -91,7 +91,8 @@ AudioCheck::AudioCheck(const WorldLevel& level, Performance performance, const s
     worstErrorSeconds = errors.back();
 
     if (!misses.empty()) problems.push_back(fmt::format("no clear onset at {} s", fmt::join(misses, " ")));
-    if (std::abs(loudnessLufs - Performance::STANDARD_LUFS) > ALLOWED_LOUDNESS_LU) problems.push_back("loudness is off");
+    if (std::abs(loudnessLufs - Performance::STANDARD_LUFS) > ALLOWED_LOUDNESS_LU)
+        problems.push_back("loudness is off");
     if (peakDb >= 0) problems.push_back("it clips");
     if (ringOutSeconds < SHORTEST_RING_OUT_SECONDS) problems.push_back("it ends too soon");
 }

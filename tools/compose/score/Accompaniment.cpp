@@ -46,7 +46,8 @@ std::vector<int> PitchesOfSymbol(std::string_view symbol, const Context& context
     }
     if (const auto pitch = ParsePitch(symbol)) return {*pitch};
     if (symbol == "x") return context.chord.Voicing(context.lowest);
-    if (symbol == "n") return {context.chord.ScaleIn(context.key).Step(PitchFrom(context.lowest, context.nextChord.bass), -1)};
+    if (symbol == "n")
+        return {context.chord.ScaleIn(context.key).Step(PitchFrom(context.lowest, context.nextChord.bass), -1)};
     if (symbol.starts_with('v')) {
         const std::vector<int> voicing = context.chord.Voicing(context.lowest);
         const int index = context.pattern.ToInteger(symbol.substr(1), 1, 12) - 1;
@@ -78,11 +79,13 @@ void PlayStep(std::vector<Stroke>& strokes, const Passage& passage, const Grid::
         return change && change->beat < end - BEAT_TOLERANCE ? change : nullptr;
     };
     const Passage::Change* change = changeWithin(step.beat);
-    if (!change || change->beat - step.beat > ANTICIPATION_BEATS + BEAT_TOLERANCE) change = &passage.ChangeAt(step.beat);
+    if (!change || change->beat - step.beat > ANTICIPATION_BEATS + BEAT_TOLERANCE)
+        change = &passage.ChangeAt(step.beat);
 
     for (bool first = true; change; change = changeWithin(change->beat), first = false) {
         const Passage::Change* next = passage.ChangeAfter(change->beat);
-        const Context context{change->chord, (next ? next : change)->chord, passage.section.style.key(), lowest, pattern};
+        const Context context{change->chord, (next ? next : change)->chord, passage.section.style.key(), lowest,
+                              pattern};
         std::vector<int> pitches = PitchesOf(word, context);
         if (!first && pitches == strokes.back().pitches) continue;
         const double beat = first ? step.beat : change->beat;

@@ -154,8 +154,8 @@ public:
         for (const auto& [name, role] : last.section.roles) {
             const Instrument& instrument = song_.instruments.at(name);
             Stroke stroke{last.end, beats};
-            stroke.pitches = IsMotif(role) ? std::vector{ClosingNote(name, chord)}
-                                           : ClosingPitches(*role.part, instrument, chord);
+            stroke.pitches =
+                IsMotif(role) ? std::vector{ClosingNote(name, chord)} : ClosingPitches(*role.part, instrument, chord);
             Strike(last, name, stroke, IsMotif(role));
             notes_[name].back().cutAfter = 0;
         }

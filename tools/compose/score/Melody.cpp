@@ -32,7 +32,7 @@ PitchSet ScaleAt(const Passage& passage, double beat) {
 void Thin(std::span<Stroke> taps, const Pitches& notes, double barStart, double meter) {
     const int count = static_cast<int>(notes.size());
     int index = -1;
-    for (int left = static_cast<int>(taps.size()); Stroke& tap : taps) {
+    for (int left = static_cast<int>(taps.size()); Stroke & tap : taps) {
         const int byPosition = static_cast<int>((tap.beat - barStart + BEAT_TOLERANCE) / meter * count);
         index = std::clamp(byPosition, index + 1, count - left--);
         tap.pitches = {notes[index]};

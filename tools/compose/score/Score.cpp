@@ -179,12 +179,12 @@ const Song& Score::SongFor(const std::string& level) const {
 
 int DrumKey(const std::string& name, const Statement& where) {
     static const std::map<std::string, int> KEYS{
-        {"kick", 36},     {"rim", 37},     {"snare", 38},    {"clap", 39},       {"snare2", 40},    {"floortom", 41},
-        {"hat", 42},      {"pedal", 44},   {"lowtom", 45},   {"openhat", 46},    {"midtom", 47},    {"crash", 49},
-        {"hightom", 50},  {"ride", 51},    {"china", 52},    {"bell", 53},       {"tambourine", 54}, {"splash", 55},
-        {"cowbell", 56},  {"bongo", 60},   {"lowbongo", 61}, {"conga", 63},      {"lowconga", 64},  {"timbale", 65},
-        {"agogo", 67},    {"cabasa", 69},  {"maracas", 70},  {"guiro", 73},      {"claves", 75},    {"block", 76},
-        {"lowblock", 77}, {"triangle", 81}, {"shaker", 82},  {"sleighbells", 83}, {"castanets", 85}};
+        {"kick", 36},     {"rim", 37},      {"snare", 38},    {"clap", 39},        {"snare2", 40},     {"floortom", 41},
+        {"hat", 42},      {"pedal", 44},    {"lowtom", 45},   {"openhat", 46},     {"midtom", 47},     {"crash", 49},
+        {"hightom", 50},  {"ride", 51},     {"china", 52},    {"bell", 53},        {"tambourine", 54}, {"splash", 55},
+        {"cowbell", 56},  {"bongo", 60},    {"lowbongo", 61}, {"conga", 63},       {"lowconga", 64},   {"timbale", 65},
+        {"agogo", 67},    {"cabasa", 69},   {"maracas", 70},  {"guiro", 73},       {"claves", 75},     {"block", 76},
+        {"lowblock", 77}, {"triangle", 81}, {"shaker", 82},   {"sleighbells", 83}, {"castanets", 85}};
     return ParseFraction(name) ? where.ToInteger(name, 0, 127) : Find(KEYS, name, "drum", where);
 }
 
