@@ -1,5 +1,6 @@
 #include "app/InstallServices.h"
 
+#include "audio/AudioManager.h"
 #include "audio/calibration/Calibration.h"
 #include "foundation/Services.h"
 #include "levels/model/LevelEventInfo.h"
@@ -10,6 +11,7 @@ namespace twofold {
 void InstallServices() {
     Services::levelMetadata = KORVAN::MakeMetadataService();
     Services::calibration = Calibration::MakeService();
+    Services::sound = AudioManager::MakeService();
     InstallTemplates();
 }
 

@@ -56,10 +56,10 @@ public:
 
     // Loads an Ogg Vorbis, WAV, AIFF or MP3 file without holding up a frame, and caches it under its ExternalKey. With
     // `mp3Streaming` an MP3 is ready at once, and is padded with silence to well beyond `length` seconds.
-    Task<JXAudioLoadResult> FindOrLoadAudioClipExternal(std::filesystem::path path, bool mp3Streaming,
+    Task<JXAudioLoadResult> FindOrLoadAudioClipExternal(std::filesystem::path file, bool mp3Streaming,
                                                         float length = 0);
     // The file's name followed by "*external". It is also the clip's name.
-    static std::string ExternalKey(const std::filesystem::path& path);
+    static std::string ExternalKey(const std::filesystem::path& file);
     // Ends the decoding of whole MP3 files that is under way; those loads give ErrorLoadingMP3.
     void StopLoadingMP3File();
 
@@ -71,7 +71,7 @@ public:
 private:
     // Songs of different levels share names, and an author may replace a song while the editor is open.
     struct FileStamp {
-        static FileStamp Of(const std::filesystem::path& path);
+        static FileStamp Of(const std::filesystem::path& file);
         bool operator==(const FileStamp&) const = default;
 
         std::filesystem::path path;
@@ -85,10 +85,12 @@ private:
     };
 
     void OnUpdate() override;
+    void OnDestroy() override;
 
     Voice& MakeSource(AudioClipPtr clip, float volume, int priority);
     void RecycleFinishedSources();
-    Task<JXAudioLoadResult> DecodeMP3(std::filesystem::path path);
+    Task<JXAudioLoadResult> LoadByExtension(std::filesystem::path file, bool mp3Streaming, float length);
+    Task<JXAudioLoadResult> DecodeMP3(std::filesystem::path file);
 
     std::map<std::string, CachedClip, std::less<>> audioLib_;
     // Voices rather than scene objects, and reused: a level plays thousands of sounds.

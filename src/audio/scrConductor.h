@@ -61,7 +61,7 @@ public:
     // The clock time of a countdown beat, counted from 0.
     double GetCountdownTime(int beat) const;
 
-    // Through the scene's scrSfx; the numbers are in scrSfx.h.
+    // Through the scene's scrSfx. The squelch is always loud.
     void PlaySfx(int num, float volume = 1, bool ignoreListenerPause = false);
 
     // Calls OnBeat on the first KRVBase of every active object tagged "Beat", then on the added listeners.
@@ -71,7 +71,10 @@ public:
     // Has the tagged objects collected again at the next beat, as after rebuilding the floors.
     void ResetBeatListeners();
 
-    // The first and second source on this object, from the moment it wakes. Without a clip the level plays in silence.
+    // Takes the first and second source on this object as `song` and `song2`. Waking does it too.
+    void FindSongSources();
+
+    // Without a clip the level plays in silence.
     Handle<AudioSource> song;
     Handle<AudioSource> song2;
     // The spectrum follows this source while it plays: the level browser sets its preview here.
@@ -112,10 +115,11 @@ private:
     void OnDestroy() override;
     int updateOrder() const override;
 
-    void FindSongSources();
+    static bool usesLegacyClock();
     double pitch() const;
     double ReadSongPosition() const;
     void CountBeats();
+    bool IsAddedListener(const KRVBase& listener) const;
     void SampleSpectrum();
 
     Task<> StartMusicCo(std::function<void()> onComplete, std::function<void()> onSongScheduled);
@@ -130,18 +134,23 @@ private:
     void PullClockOntoSong(int attempt);
     void ReleaseListener();
 
+    static bool RunHasFailed();
     bool WantsHitSounds() const;
+    double ClockTimeOfFloor(int floor) const;
+    void PlanHitSounds();
     void ScheduleCountdownHats();
     void HandOverHitSounds();
 
     double songposition_ = 0;
-    float buffer_ = 1;  // how many seconds ahead the song is scheduled
     Handle<RunningTask> musicStart_;
+    Handle<RunningTask> desyncFix_;
     bool holdsListener_ = false;
 
     std::vector<HitSoundsData> hitSoundsData_;
     size_t nextHitSoundToSchedule_ = 0;
     bool playedHitSounds_ = false;
+    // The first floor can be due before a frame has seen the song start.
+    bool handsOverEarly_ = false;
 
     std::vector<Handle<KRVBase>> taggedListeners_;
     std::vector<Handle<KRVBase>> addedListeners_;

@@ -37,6 +37,7 @@ public:
     // The scene's sound player, made when the scene has none.
     virtual AudioManager& SoundPlayer() = 0;
     virtual void FlushClips() = 0;
+    virtual void RestoreVisualOffset() = 0;
 };
 
 class PlayService : public Service {

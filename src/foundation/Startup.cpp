@@ -37,6 +37,7 @@ void ApplySavedSettings() {
     Screen::SetTargetFrameRate(KRVBase::isEngineEditor() ? DEVELOPMENT_FRAME_RATE : Persistence::GetTargetFramerate());
     Screen::SetVsync(Persistence::GetVSync() > 0);
     GCS::perfectOnlyMode = Persistence::GetPerfectsOnlyMode();
+    if (Services::sound) Services::sound->RestoreVisualOffset();
 }
 
 void SetUpLofiWindow() {
