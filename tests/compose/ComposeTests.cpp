@@ -98,6 +98,13 @@ TEST(Mixdown, SlowInstrumentsLandOnTheFloorsAndAShiftedSongIsCaught) {
     }
 }
 
+TEST(Mixdown, ANoteThatAnInstrumentCannotPlayIsAnError) {
+    SoundFont font(SoundFontFile());
+    const Performance performance = Play("1*4", "instrument lead program=36\nmotif tune = C3 C7 C3 C3");
+    EXPECT_THAT([&] { MixDown(performance, font); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("key 96 is beyond the range of program 36")));
+}
+
 TEST(Mixdown, ALoopIsExactlyItsBarsLongAndItsEndRingsIntoItsStart) {
     const Score score = Score::FromStatements(ParseStatements(
         SCORE + "pattern late = . . . C5\nsection b chords=two lead=late\nsong s bpm=120 loop=yes = b", "T.score"));

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "platform/media/VorbisEncoder.h"
 
 namespace twofold::compose {
@@ -17,7 +19,7 @@ constexpr double HELD_STEP_SECONDS = 0.01;
 constexpr double LONGEST_ANTICIPATION_SECONDS = 0.03;
 constexpr double CUT_FADE_SECONDS = 0.025;
 constexpr double TRACK_LUFS = -24;
-constexpr double CEILING_DB = -3;
+constexpr double CEILING_DB = -4;
 constexpr double RUMBLE_HZ = 28;
 
 struct Sample {
@@ -27,6 +29,10 @@ struct Sample {
 
 Sample SampleOf(const PlayedNote& note, double held, Preset preset, SoundFont& font) {
     Sample sample{font.Play(preset, note.key, note.velocity, held)};
+    if (Peak(sample.sound) == 0) {
+        throw std::runtime_error(fmt::format("at {:.1f} s, key {} is beyond the range of {} {}", note.start, note.key,
+                                             preset.bank == DRUM_BANK ? "kit" : "program", preset.program));
+    }
     sample.onset = note.exact ? SharpenAttack(sample.sound)
                               : std::min(OnsetOf(sample.sound), Frames(LONGEST_ANTICIPATION_SECONDS));
     return sample;
@@ -68,7 +74,7 @@ Stereo RenderStem(const Track& track, std::size_t frames, SoundFont& font) {
 // Presets differ widely in loudness. Measuring each stem makes a channel's level mean the same for all of them.
 Vec2 ChannelGain(const Stereo& stem, const Channel& channel) {
     const double loudness = LoudnessLufs(stem);
-    if (!std::isfinite(loudness)) throw std::runtime_error("an instrument is silent; are its notes out of its range?");
+    if (!std::isfinite(loudness)) throw std::runtime_error("an instrument is too quiet to be measured");
     const Vec2 pan{std::sqrt(1 - channel.pan), std::sqrt(1 + channel.pan)};
     return pan * Gain(TRACK_LUFS + channel.levelDb - loudness);
 }
