@@ -2,10 +2,24 @@
 
 #include "app/InstallServices.h"
 #include "app/SceneList.h"
+#include "foundation/KRVBase.h"
+#include "foundation/save/Persistence.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 
 namespace twofold {
+namespace {
+
+// Outlives the scenes, so that quitting saves from any of them.
+class SaveOnQuit final : public KRVBase {
+    void OnQuit() override {
+        // A save that was never loaded must not be written over.
+        Startup();
+        Persistence::Save();
+    }
+};
+
+}  // namespace
 
 void Launch(Engine& engine, const LaunchOptions& options) {
     BuildSwitches::Select(options.build, options.developmentRun);
@@ -13,6 +27,7 @@ void Launch(Engine& engine, const LaunchOptions& options) {
     InstallServices();
     RegisterScenes();
     engine.Open(options.scene);
+    SceneObject::Create("Save on quit").Add<SaveOnQuit>().object().KeepAcrossLoads();
 }
 
 }  // namespace twofold

@@ -1,6 +1,7 @@
 #include "app/SceneList.h"
 
 #include "platform/scene/Stage.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/SplashScene.h"
 
 namespace twofold {
@@ -8,6 +9,7 @@ namespace twofold {
 void RegisterScenes() {
     Stage& stage = Stage::Get();
     stage.RegisterScene("scnSplash", BuildSplashScene);
+    stage.RegisterScene("scnLoading", BuildLoadingScene);
 }
 
 }  // namespace twofold

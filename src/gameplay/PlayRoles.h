@@ -55,6 +55,7 @@ protected:
 // Played by the manager of the special presentation.
 class PresentationPathRole {
 public:
+    virtual void ShowLevelName(bool show) = 0;
     virtual void ShowCountdown(bool show) = 0;
     virtual void LightUpFloor(int index) = 0;
 

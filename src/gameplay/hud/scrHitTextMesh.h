@@ -1,45 +1,19 @@
-// The word for a judgement, shown beside the planet. These are pooled: showing one creates no object.
+// The hit text of the controller's pool: it stands in the world, among the sprites.
 #pragma once
 
-#include "foundation/KRVBase.h"
-#include "foundation/SharedEnums.h"
-#include "platform/tween/Tween.h"
+#include "gameplay/hud/HitText.h"
 
 namespace twofold {
 
 class WorldText;
 
 // On an object with a WorldText.
-class scrHitTextMesh final : public KRVBase {
-public:
-    // Leaves it hidden and free.
-    void Init(HitMargin margin);
-    // `angle` is the planet's distance from its target, in radians; the word leans by it.
-    void Show(Vec3 position, float angle);
-
-    // Free to be shown.
-    bool dead = true;
-    HitMargin hitMargin = HitMargin::Perfect;
-
-    // The punch with which it appears.
-    float startingSize = 1;
-    float sizeUp = 0.25f;
-    float duration = 0.3f;
-    int vibrato = 5;
-    float elasticity = 0.5f;
-
-private:
-    void OnUpdate() override;
-    void KillTweens() const;
+class scrHitTextMesh final : public HitText {
+    SceneObject& body() const override { return object(); }
+    void Dress() override;
+    Tween Appear() override;
 
     Handle<WorldText> text_;
-    Vec3 textPos_{0};
-    float timer_ = 0;
-    bool forceOnScreen_ = false;
-    float minBorderDistance_ = 0;
-    Tween fade_;
-    Tween punch_;
-    Tween lean_;
 };
 
 }  // namespace twofold

@@ -24,6 +24,8 @@ public:
     static inline Handle<scrUIController>& instance = Singletons::uicontroller;
     // Of the last wipe to black. It outlives the scene, so that the next one uncovers with the same motion.
     static inline WipeDirection wipeDirection = WipeDirection::StartsFromLeft;
+    // Fails since the game was started.
+    static inline int hudDeathCounter = 0;
 
     scrUIController() { instance = this; }
 
@@ -40,10 +42,9 @@ public:
 
     static void ToggleAutoplay();
 
-    // Holds the texts and the buttons, but not the transition panel.
+    // Off until a level switches it on. The pause button and the transition panel have canvases of their own.
     Handle<ui::Canvas> canvas;
     Handle<ui::Text> txtLevelName;
-    Handle<ui::Text> txtOffset;
     Handle<ui::Text> txtDebug;
     Handle<ui::Text> txtCountdown;
     Handle<ui::Text> txtCongrats;
