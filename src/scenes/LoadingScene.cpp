@@ -24,7 +24,8 @@ void AddPlanets(scrLoader& loader) {
     planets.SetPosition(Vec2(0, 0.5f));
     loader.planets = planets;
     loader.ring = AddDrawing(planets, "Ring", "loading/ring", look::TEXT_DIM, 0);
-    SceneObject& red = AddDrawing(planets, "Red", "loading/planet", constants.GetPlanetColor(PlanetColor::DefaultRed), 1);
+    SceneObject& red =
+        AddDrawing(planets, "Red", "loading/planet", constants.GetPlanetColor(PlanetColor::DefaultRed), 1);
     SceneObject& blue =
         AddDrawing(planets, "Blue", "loading/planet", constants.GetPlanetColor(PlanetColor::DefaultBlue), 1);
     blue.Add<scrLoadingPlanet>().otherplanet = red;

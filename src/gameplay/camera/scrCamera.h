@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/KRVBase.h"
+#include "platform/math/Color.h"
 
 namespace twofold {
 

@@ -1,5 +1,6 @@
 #include "gameplay/hud/SceneSwitches.h"
 
+#include "foundation/GCNS.h"
 #include "foundation/GCS.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
@@ -8,7 +9,8 @@
 namespace twofold {
 
 void scrTempEscToQuit::OnLateUpdate() {
-    if (GCS::webVersion && (Input::WentDown(Key::Q) || Input::WentDown(Key::Escape))) Stage::Get().LoadScene("scnIntro");
+    if (GCS::webVersion && (Input::WentDown(Key::Q) || Input::WentDown(Key::Escape)))
+        Stage::Get().LoadScene(std::string(GCNS::sceneIntro));
 }
 
 void TimeScale::OnUpdate() {

@@ -1,5 +1,6 @@
 #include "gameplay/hud/scrUIController.h"
 
+#include "foundation/GCNS.h"
 #include "foundation/GCS.h"
 #include "foundation/JXC.h"
 #include "platform/ui/InterfaceTweens.h"
@@ -30,7 +31,7 @@ void scrUIController::WipeFromBlack() {
 
 void scrUIController::WipeToBlack(WipeDirection direction, std::function<void()> onComplete) {
     if (wipeToBlack_.playing()) return;
-    if (!onComplete) onComplete = [] { GoToScene("scnLoading"); };
+    if (!onComplete) onComplete = [] { GoToScene(GCNS::sceneLoading); };
     wipeDirection = direction;
     Cover(direction == WipeDirection::StartsFromRight ? RIGHT_EDGE : LEFT_EDGE, 0);
     wipeToBlack_ = WipeTo(1).WhenComplete(std::move(onComplete));
