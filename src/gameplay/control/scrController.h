@@ -37,7 +37,7 @@ class StateMachine;
 
 TWOFOLD_NAMED_ENUM(PlayState, Start, Countdown, Checkpoint, PlayerControl, Fail, Fail2, Won);
 
-class scrController final : public KRVBase, private PlayRole {
+class scrController final : public KRVBase, public PlayRole {
 public:
     using States = PlayState;
     using EffectList = std::vector<Handle<ffxPlusBase>>;
@@ -170,6 +170,8 @@ public:
     Template letterTemplate;
     // Holds the pause menu, which fills Singletons::pauseMenu.
     Template canvasTemplate;
+    // Measures the frame rate in benchmark mode.
+    Template benchmarkTemplate;
 
     // The run.
     Handle<scrPlanet> redPlanet;
@@ -260,6 +262,9 @@ private:
     void PostSong();
 
     void Fail2Action();
+    void Fail2_Update();
+    void Won_Enter();
+    void Won_Update();
     void SaveLoss();
     void ShowMilestone() const;
     // Returns the key of the text to show, or nothing.
@@ -278,6 +283,7 @@ private:
     std::int64_t frameResumed_ = -1;
     float debugSpeed_ = 0;
     Handle<RunningTask> reset_;
+    bool travelling_ = false;
 };
 
 }  // namespace twofold
