@@ -14,65 +14,73 @@ constexpr double LONGEST_RELEASE_SECONDS = 3;
 constexpr float INAUDIBLE = 0.0005f;  // of the note's peak
 constexpr int QUIET_BLOCKS = 16;
 
+using Settings = std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)>;
+using Synth = std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)>;
+
+Settings DrySettings(bool loadsOnDemand) {
+    Settings settings(new_fluid_settings(), delete_fluid_settings);
+    fluid_settings_setnum(settings.get(), "synth.sample-rate", SAMPLE_RATE_HZ);
+    fluid_settings_setnum(settings.get(), "synth.gain", 1);
+    fluid_settings_setint(settings.get(), "synth.reverb.active", 0);
+    fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
+    fluid_settings_setint(settings.get(), "synth.polyphony", 16);
+    fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
+    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", loadsOnDemand);
+    return settings;
+}
+
+Synth NewSynth(const Settings& settings) {
+    Synth synth(new_fluid_synth(settings.get()), delete_fluid_synth);
+    if (!synth) throw std::runtime_error("cannot make a synthesiser");
+    return synth;
+}
+
+void RenderWhileAudible(const Synth& synth, Stereo& note, double seconds) {
+    float peak = Peak(note);
+    int quietBlocks = 0;
+    for (std::int64_t done = 0; done < Frames(seconds) && quietBlocks < QUIET_BLOCKS; done += BLOCK_FRAMES) {
+        note.resize(note.size() + BLOCK_FRAMES);
+        const std::span<Vec2> block = std::span(note).last(BLOCK_FRAMES);
+        fluid_synth_write_float(synth.get(), BLOCK_FRAMES, block.data(), 0, 2, block.data(), 1, 2);
+        const float level = Peak(block);
+        peak = std::max(peak, level);
+        quietBlocks = level < peak * INAUDIBLE ? quietBlocks + 1 : 0;
+    }
+}
+
 }  // namespace
 
 class SoundFont::Player {
 public:
     Player(const std::filesystem::path& file, Preset preset) {
-        fluid_settings_setnum(settings_.get(), "synth.sample-rate", SAMPLE_RATE_HZ);
-        fluid_settings_setnum(settings_.get(), "synth.gain", 1);
-        fluid_settings_setint(settings_.get(), "synth.reverb.active", 0);
-        fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
-        fluid_settings_setint(settings_.get(), "synth.polyphony", 32);
-        fluid_settings_setint(settings_.get(), "synth.lock-memory", 0);
-        fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
-        synth_.reset(new_fluid_synth(settings_.get()));
-        const int font = synth_ ? fluid_synth_sfload(synth_.get(), file.c_str(), 0) : FLUID_FAILED;
+        const int font = fluid_synth_sfload(holder_.get(), file.c_str(), 0);
         if (font == FLUID_FAILED) throw std::runtime_error(fmt::format("cannot load {}", file.string()));
-        if (fluid_synth_program_select(synth_.get(), 0, font, preset.bank, preset.program) != FLUID_OK) {
+        if (fluid_synth_program_select(holder_.get(), 0, font, preset.bank, preset.program) != FLUID_OK) {
             throw std::runtime_error(
                 fmt::format("the sound font has no program {} in bank {}", preset.program, preset.bank));
         }
     }
 
+    // A synthesiser's earlier notes show in its later ones. With a new one for each note, a song does not depend on
+    // which others were rendered beside it.
     Stereo Play(int key, int velocity, double heldSeconds) {
+        constexpr unsigned NOTE_ID = 1;
         const std::scoped_lock lock(mutex_);
+        const Synth synth = NewSynth(noteSettings_);
         Stereo note;
-        fluid_synth_noteon(synth_.get(), 0, key, velocity);
-        RenderWhileAudible(note, heldSeconds);
-        fluid_synth_noteoff(synth_.get(), 0, key);
-        RenderWhileAudible(note, LONGEST_RELEASE_SECONDS);
+        fluid_synth_start(synth.get(), NOTE_ID, fluid_synth_get_channel_preset(holder_.get(), 0), 0, 0, key, velocity);
+        RenderWhileAudible(synth, note, heldSeconds);
+        fluid_synth_stop(synth.get(), NOTE_ID);
+        RenderWhileAudible(synth, note, LONGEST_RELEASE_SECONDS);
         FadeOut(note, QUIET_BLOCKS * BLOCK_FRAMES / 4);
-
-        // Leaves nothing behind for the next note, which may be another song's.
-        fluid_synth_all_sounds_off(synth_.get(), 0);
-        Stereo discarded;
-        RenderBlock(discarded);
         return note;
     }
 
 private:
-    float RenderBlock(Stereo& note) {
-        note.resize(note.size() + BLOCK_FRAMES);
-        const std::span<Vec2> block = std::span(note).last(BLOCK_FRAMES);
-        fluid_synth_write_float(synth_.get(), BLOCK_FRAMES, block.data(), 0, 2, block.data(), 1, 2);
-        return Peak(block);
-    }
-
-    void RenderWhileAudible(Stereo& note, double seconds) {
-        float peak = Peak(note);
-        int quietBlocks = 0;
-        for (std::int64_t done = 0; done < Frames(seconds) && quietBlocks < QUIET_BLOCKS; done += BLOCK_FRAMES) {
-            const float level = RenderBlock(note);
-            peak = std::max(peak, level);
-            quietBlocks = level < peak * INAUDIBLE ? quietBlocks + 1 : 0;
-        }
-    }
-
     std::mutex mutex_;
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{new_fluid_settings(),
-                                                                             delete_fluid_settings};
-    std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth_{nullptr, delete_fluid_synth};
+    Settings noteSettings_ = DrySettings(false);
+    Settings holderSettings_ = DrySettings(true);
+    Synth holder_ = NewSynth(holderSettings_);  // only keeps the preset's samples loaded
 };
 
 SoundFont::SoundFont(std::filesystem::path file) : file_(std::move(file)) {
