@@ -9,5 +9,7 @@ inline constexpr int PLANETS = -200;
 inline constexpr int INPUT_READERS = -150;
 inline constexpr int CONTROLLER_STATE = -100;
 inline constexpr int DEFAULT = 0;
+// Whatever depends on where the camera ends up in this frame.
+inline constexpr int AFTER_CAMERA = 100;
 
 }  // namespace twofold::UpdateOrder

@@ -111,6 +111,8 @@ Task<> scrController::WaitForStartCo(int seqID) {
     HandEffectsToScheduler(seqID);
     if (GCS::checkpointNum != 0) RebuildUpToCheckpoint();
     chosenplanet->cosmeticRadius = 0;
+    // A run that began before its song had loaded would stay silent.
+    while (GCS::standaloneLevelMode && customLevel().songIsLoading()) co_await NextFrame{};
     scrPressToStart& prompt = uicontroller().txtPressToStart->object().Require<scrPressToStart>();
     prompt.ShowText();
     if (GCS::standaloneLevelMode) {

@@ -1,12 +1,12 @@
 // The driver of the editor scene: it holds the open level and takes it from its file to play, and back to rest.
 //
-// Loading is in CustomLevel.cpp and starting and resetting in CustomLevelPlay.cpp. What events do to floors is in
-// events/, and the song, background and decorations are in media/.
+// Its work is spread over three files: loading (CustomLevel.cpp), applying events and preparing effects
+// (CustomLevelEffects.cpp, with the rules in events/), and starting and resetting (CustomLevelPlay.cpp). The song, the
+// background and the decorations are kept by the classes in media/.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +15,6 @@
 
 namespace twofold {
 
-class Camera;
 class LevelSong;
 class scrCustomBackgroundSprite;
 class scrDecorationManager;
@@ -34,7 +33,6 @@ public:
     static inline Handle<CustomLevel>& instance = Singletons::customLevel;
 
     CustomLevel();
-    ~CustomLevel() override;
 
     static float GetTileSize() { return tileSize; }
     static const Floors& floors();
@@ -59,6 +57,7 @@ public:
 
     void ReloadAssets();
     void ReloadSong();
+    bool songIsLoading() const;
     void UpdateBackgroundSprites();
     void SetBackground();
     // Undoes the background events, without reading a file.
@@ -89,7 +88,7 @@ public:
     Handle<SceneObject> editorBG;
     // The root of the editor's interface.
     Handle<SceneObject> levelEditor;
-    Handle<Transform> camParent;
+    Handle<SceneObject> camParent;
 
     KORVAN::LevelData levelData;
     // Also after a failed load. The files that the level names lie in its folder.
@@ -104,15 +103,14 @@ private:
     void OnWake() override;
     void OnUpdate() override;
 
-    void PlayStandalone();
-    void ShowBaseBackground(Vec2 parallax);
+    std::filesystem::path FileOfLevel(const std::string& name) const { return levelPath.parent_path() / name; }
+    void ShowBaseBackground(Vec2 parallax) const;
     void RewindScene() const;
     void ResetCamera() const;
 
-    std::unique_ptr<LevelSong> song_;
+    Handle<LevelSong> song_;
     std::int64_t startFrame_ = 0;
     // A level played standalone reads its images once, however often it restarts.
-    bool spritesLoaded_ = false;
     bool backgroundsLoaded_ = false;
 };
 

@@ -21,7 +21,7 @@ public:
     // Turns it to `startRot` + `rotAngle`.
     void SetRotation();
     void SetScale(Vec2 scale);
-    // Negative depths lie in front of the track. Each step follows a hundredth of the camera's movement, except that
+    // Greater depths lie further back. Each step follows a hundredth of the camera's movement, except that
     // 1 and -1 follow none.
     void SetDepth(int depth);
     void SetSprite(Sprite sprite);

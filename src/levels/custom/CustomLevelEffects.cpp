@@ -1,0 +1,152 @@
+// From events to floors and effects, and from the floors' effects to whoever starts them.
+#include <optional>
+
+#include "audio/scrConductor.h"
+#include "effects/scrVfxPlus.h"
+#include "effects/track/ffxChangeTrack.h"
+#include "foundation/GCS.h"
+#include "gameplay/control/scrController.h"
+#include "gameplay/floors/scrFloor.h"
+#include "levels/custom/CustomLevel.h"
+#include "levels/custom/events/EventEffects.h"
+#include "levels/custom/events/EventRules.h"
+#include "levels/custom/events/TrackFolding.h"
+#include "levels/scrLevelMaker.h"
+#include "platform/sound/AudioSource.h"
+
+namespace twofold {
+namespace {
+
+constexpr float HIGH_BPM = 300;
+
+bool ReachesHighBpm(const CustomLevel::Floors& floors, float bpm, int pitchPercent) {
+    return std::ranges::any_of(floors, [&](const Handle<scrFloor>& floor) {
+        return bpm * floor->speed * static_cast<float>(pitchPercent) / 100 >= HIGH_BPM;
+    });
+}
+
+void UpdateFloorIcons(const CustomLevel::Floors& floors, const EventsByFloor& events) {
+    float previousSpeed = 1;
+    for (const Handle<scrFloor>& floor : floors) {
+        floor->floorIcon = EventRules::IconOf(events.On(floor->seqID), floor->speed, previousSpeed);
+        floor->UpdateIconSprite();
+        previousSpeed = floor->speed;
+    }
+}
+
+void AddImageBackgrounds(scrFloor& floor, EventsByFloor::Events events, EventRepeater& repeater) {
+    repeater.EnterFloor(events);
+    for (const KORVAN::LevelEvent* evnt : events) {
+        repeater.Make(*evnt, [&](float offset) {
+            return EventEffects::AddImageBackground(*evnt, floor, KRVBase::conductor().bpm, offset);
+        });
+    }
+}
+
+void HandOver(ffxPlusBase& effect, scrFloor& floor, scrVfxPlus& scheduler) {
+    const std::array lists{&floor.perfectEffects, &floor.hitEffects, &floor.barelyEffects, &floor.missEffects,
+                           &floor.lossEffects};
+    bool conditional = false;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (!effect.conditionalInfo[i]) continue;
+        lists[i]->emplace_back(effect);
+        conditional = true;
+    }
+    if (conditional) {
+        effect.triggered = floor.hasConditionalChange = true;
+    } else {
+        scheduler.AddEffect(effect);
+    }
+}
+
+// The look of a built-in level's track, which runs on from each floor that states one.
+struct CarriedLook {
+    Color baseColor;
+    Color color1 = baseColor;
+    Color color2 = baseColor;
+    TrackColorType colorType = TrackColorType::Single;
+    TrackAnimationType appear = TrackAnimationType::None;
+    TrackAnimationType2 disappear = TrackAnimationType2::None;
+
+    void TakeFrom(const ffxChangeTrack& change) {
+        color1 = change.color1 == Colors::Clear ? baseColor : change.color1;
+        color2 = change.color2 == Colors::Clear ? baseColor : change.color2;
+        colorType = change.colorType;
+        appear = change.animationType;
+        disappear = change.animationType2;
+    }
+
+    void GiveTo(ffxChangeTrack& change) const {
+        change.color1 = color1;
+        change.color2 = color2;
+        change.colorType = colorType;
+        change.animationType = appear;
+        change.animationType2 = disappear;
+    }
+
+    void Paint(scrFloor& floor) const {
+        if (colorType == TrackColorType::Single) floor.SetColor(color1);
+        if (colorType == TrackColorType::Stripes) floor.SetColor(floor.seqID % 2 == 0 ? color1 : color2);
+    }
+};
+
+}  // namespace
+
+void CustomLevel::ApplyEventsToFloors() {
+    const bool editing = paused() && !GCS::standaloneLevelMode;
+    const EventsByFloor byFloor(events(), floors().size());
+    controller().usingOutlines = levelData.floorIconOutlines();
+
+    for (const Handle<scrFloor>& floor : floors()) EventEffects::Clear(*floor);
+    TrackFolding::ApplyCoreEvents(floors(), byFloor, levelData.bpm());
+    lm().CalculateFloorEntryTimes();
+    TrackFolding::ApplyPreLevelEvents(floors(), byFloor, levelData, editing);
+    for (KORVAN::LevelEvent& evnt : events()) {
+        if (EventsByFloor::IsOnPath(evnt, floors().size())) EventRules::ClampOffset(evnt, *floors()[evnt.floor]);
+    }
+    highBPM = ReachesHighBpm(floors(), levelData.bpm(), levelData.pitch());
+    UpdateFloorIcons(floors(), byFloor);
+    if (!editing) EventEffects::AddAll(floors(), byFloor, levelData);
+}
+
+void CustomLevel::PrepVfx(bool floorZero) {
+    PrepVfx(floors(), floorZero, &events());
+}
+
+void CustomLevel::PrepVfx(const Floors& listFloors, bool floorZero, const Events* listEvents) {
+    scrVfxPlus& scheduler = *scrVfxPlus::instance;
+    scheduler.ClearEffects();
+
+    std::optional<EventsByFloor> byFloor;
+    if (listEvents) byFloor.emplace(*listEvents, listFloors.size());
+    EventRepeater repeater;
+    for (const Handle<scrFloor>& floor : listFloors) {
+        if (auto* change = floor->object().Get<ffxChangeTrack>()) change->PrepFloor();
+        floor->startPos = floor->transform().position();
+        if (byFloor) AddImageBackgrounds(*floor, byFloor->On(floor->seqID), repeater);
+        for (const Handle<ffxPlusBase>& effect : floor->plusEffects) HandOver(*effect, *floor, scheduler);
+    }
+    if (floorZero) scheduler.ScrubToTime(0);
+}
+
+void CustomLevel::SetFxPlusFromComponents(const Floors& listFloors, bool useComponentNotation) {
+    if (listFloors.empty()) return;
+    const float bpm = conductor().bpm;
+    const float pitch = conductor().song->pitch();
+    CarriedLook look{listFloors.front()->floorsprite->material.color};
+    for (const Handle<scrFloor>& floor : listFloors) {
+        for (ffxPlusBase* effect : floor->object().GetAll<ffxPlusBase>()) {
+            effect->SetStartTime(bpm, effect->degreeOffset);
+            floor->plusEffects.emplace_back(effect);
+            if (useComponentNotation) effect->duration *= 60 / (bpm * pitch * floor->speed);
+        }
+        if (const auto* change = floor->object().Get<ffxChangeTrack>()) {
+            look.TakeFrom(*change);
+        } else {
+            look.GiveTo(floor->object().Add<ffxChangeTrack>());
+        }
+        look.Paint(*floor);
+    }
+}
+
+}  // namespace twofold
