@@ -1,0 +1,4 @@
+// The negative.
+vec3 filtered(vec2 uv) {
+    return 1.0 - picture(uv);
+}

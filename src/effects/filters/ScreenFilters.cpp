@@ -1,0 +1,143 @@
+#include "effects/filters/ScreenFilters.h"
+
+#include <map>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "effects/filters/ScreenBloom.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Time.h"
+#include "platform/system/Resources.h"
+
+namespace twofold {
+namespace {
+
+// Beyond this no filter looks any different, and the shaders' arithmetic stays exact.
+constexpr float STRONGEST_INTENSITY = 100;
+// Clocks wrap round before a float loses the fractions that keep motion smooth.
+constexpr double CLOCK_PERIOD = 1024;
+
+float ParameterFor(Filter kind, float intensity) {
+    switch (kind) {
+        case Filter::VHS: return intensity * 0.212f;
+        case Filter::LED: return RoundToInt(intensity * 5);
+        case Filter::Rain: return intensity * 0.5f;
+        case Filter::PixelSnow: return 0.9f + intensity * 0.1f;
+        case Filter::Compression: return intensity * 3;
+        case Filter::Pixelate: return intensity * 4;
+        case Filter::Waves: return intensity * 10;
+        case Filter::Grain: return intensity * 32;
+        case Filter::MotionBlur: return intensity * 0.375f;
+        case Filter::Aberration: return intensity * 0.04f - 0.02f;
+        case Filter::Drawing: return Clamp01(intensity);
+        case Filter::Blizzard:
+        case Filter::Static:
+        case Filter::Fisheye: return intensity;
+        default: return 0;
+    }
+}
+
+const Shader& ShaderFor(Filter kind) {
+    static std::map<Filter, Shader> shaders;
+    if (const auto known = shaders.find(kind); known != shaders.end()) return known->second;
+    const std::string name = fmt::format("filters/{}", EnumName(kind));
+    const std::string source = fmt::format("{}#line 1\n{}", Resources::Text("shaders/filters/common.glsl"),
+                                           Resources::Text(fmt::format("shaders/{}.frag", name)));
+    return shaders.try_emplace(kind, name, source).first->second;
+}
+
+// Smears the picture along the way the camera has moved, turned and zoomed since it was last drawn.
+class MotionBlurFilter final : public ScreenFilter {
+public:
+    MotionBlurFilter() : ScreenFilter(Filter::MotionBlur) {}
+
+    void Apply(const RenderTexture& source, RenderTexture& destination) override {
+        const Mat4 view = object().Require<Camera>().viewProjection();
+        const float elapsed = Time::unscaledNow() - lastTime_;
+        const std::optional<Mat4> lastView = std::exchange(lastView_, view);
+        lastTime_ = Time::unscaledNow();
+        if (!lastView || *lastView == view || elapsed <= 0) return Blit(source, destination);
+
+        // Takes a point of the screen to how far it travels while the shutter is open, at any frame rate.
+        const Mat4 travel = (*lastView * glm::inverse(view) - Mat4(1)) * (SHUTTER_SECONDS / elapsed);
+        const Vec4 linear(Vec2(travel[0]), Vec2(travel[1]));
+        if (!std::isfinite(glm::length(linear) + glm::length(Vec2(travel[3])))) return Blit(source, destination);
+
+        Material material = MakeMaterial();
+        material.SetVector("_TravelByPosition", linear);
+        material.SetVector("_TravelOfCentre", travel[3]);
+        Blit(source, destination, material);
+    }
+
+private:
+    static constexpr float SHUTTER_SECONDS = 0.2f;
+
+    void OnDisable() override { lastView_.reset(); }
+
+    std::optional<Mat4> lastView_;
+    double lastTime_ = 0;
+};
+
+}  // namespace
+
+ScreenFilter::ScreenFilter(Filter kind) : kind_(kind) {
+    SetIntensity(1);
+}
+
+void ScreenFilter::SetIntensity(float intensity) {
+    const float bounded = std::isnan(intensity) ? 0 : std::clamp(intensity, -STRONGEST_INTENSITY, STRONGEST_INTENSITY);
+    parameter_ = ParameterFor(kind_, bounded);
+}
+
+Material ScreenFilter::MakeMaterial() const {
+    Material material(ShaderFor(kind_));
+    material.SetFloat("_Parameter", parameter_);
+    material.SetFloat("_Seconds", std::fmod(Time::now(), CLOCK_PERIOD));
+    material.SetFloat("_ScaledSeconds", std::fmod(Time::now() * parameter_, CLOCK_PERIOD));
+    return material;
+}
+
+void ScreenFilter::Apply(const RenderTexture& source, RenderTexture& destination) {
+    Blit(source, destination, MakeMaterial());
+}
+
+void FlipFilter::Apply(const RenderTexture& source, RenderTexture& destination) {
+    Material material(Shader::Named("flip"));
+    material.SetVector("_Flip", Vec4(flipX, flipY, 0, 0));
+    Blit(source, destination, material);
+}
+
+void ScreenFilters::AddAll(SceneObject& camera) {
+    // In the order light would meet them: the shutter, the weather, the lens, the colours, the signal, the display.
+    static constexpr Filter BEFORE_BLOOM[] = {Filter::Rain,    Filter::Blizzard, Filter::PixelSnow,
+                                              Filter::Waves,   Filter::Fisheye,  Filter::Aberration,
+                                              Filter::Weird3D, Filter::Drawing,  Filter::Neon};
+    static constexpr Filter AFTER_BLOOM[] = {
+        Filter::Funk,     Filter::Invert,   Filter::Grayscale,  Filter::Sepia,       Filter::Grain, Filter::NightVision,
+        Filter::Pixelate, Filter::Handheld, Filter::Glitch,     Filter::Compression, Filter::VHS,   Filter::Static,
+        Filter::LED,      Filter::Arcade,   Filter::EightiesTV, Filter::FiftiesTV};
+
+    camera.Add<MotionBlurFilter>().SetEnabled(false);
+    for (const Filter kind : BEFORE_BLOOM) camera.Add<ScreenFilter>(kind).SetEnabled(false);
+    camera.Add<ScreenBloom>().SetEnabled(false);
+    for (const Filter kind : AFTER_BLOOM) camera.Add<ScreenFilter>(kind).SetEnabled(false);
+    camera.Add<FlipFilter>().SetEnabled(false);
+}
+
+ScreenFilter* ScreenFilters::Find(const SceneObject& camera, Filter kind) {
+    for (ScreenFilter* filter : camera.GetAll<ScreenFilter>()) {
+        if (filter->kind() == kind) return filter;
+    }
+    return nullptr;
+}
+
+void ScreenFilters::Flip(SceneObject& camera, bool x, bool y) {
+    FlipFilter* flip = camera.Get<FlipFilter>();
+    if (!flip) flip = &camera.Add<FlipFilter>();
+    flip->flipX = x;
+    flip->flipY = y;
+    flip->SetEnabled(x || y);
+}
+
+}  // namespace twofold
