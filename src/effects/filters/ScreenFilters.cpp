@@ -61,7 +61,7 @@ public:
 
         // Takes a point of the screen to how far it travels while the shutter is open, at any frame rate.
         const Mat4 travel = (*lastView * glm::inverse(view) - Mat4(1)) * (SHUTTER_SECONDS / elapsed);
-        const Vec4 linear(Vec2(travel[0]), Vec2(travel[1]));
+        const Vec4 linear(travel[0].x, travel[0].y, travel[1].x, travel[1].y);
         if (!std::isfinite(glm::length(linear) + glm::length(Vec2(travel[3])))) return Blit(source, destination);
 
         Material material = MakeMaterial();
