@@ -32,7 +32,13 @@ public:
     std::vector<Kind*> TakeLeadingRun(float t) {
         return As<Kind>(Take(typeid(Kind), t, Scan::LeadingRun));
     }
-    // The same, but all of the kind that are due and still waiting, wherever they stand.
+    // The last of that run, or null.
+    template <typename Kind>
+    Kind* TakeCurrent(float t) {
+        const std::vector<Kind*> run = TakeLeadingRun<Kind>(t);
+        return run.empty() ? nullptr : run.back();
+    }
+    // Like a leading run, but all of the kind that are due and still waiting, wherever they stand.
     template <typename Kind>
     std::vector<Kind*> TakeAllDue(float t) {
         return As<Kind>(Take(typeid(Kind), t, Scan::AllDue));

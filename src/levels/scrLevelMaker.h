@@ -7,6 +7,7 @@
 
 #include "foundation/KRVBase.h"
 #include "levels/path/Path.h"
+#include "platform/math/Color.h"
 
 namespace twofold {
 

@@ -25,6 +25,7 @@ public:
 private:
     void OnWake() override;
     void OnLateUpdate() override;
+    int updateOrder() const override;
     void TuneByDebugKeys();
 };
 

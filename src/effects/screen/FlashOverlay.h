@@ -9,9 +9,6 @@ namespace twofold {
 
 class FlashOverlay : public Renderer {
 public:
-    static constexpr int FOREGROUND_LAYER = 7;
-    static constexpr int BACKGROUND_LAYER = 10;
-
     static FlashOverlay& Get();
     // Makes it transparent, if the scene has one.
     static void Clear();

@@ -16,12 +16,14 @@ public:
 
     // Puts the floor as it is after it has gone.
     void FinishFloor();
+    // Whether FinishFloor has done so.
+    bool finished() const { return finished_; }
 
     float tilesBehind = 4;  // beats
     TrackAnimationType2 animType = TrackAnimationType2::None;
 
 private:
-    Vec3 RandomScatter() const;
+    bool finished_ = false;
 };
 
 // At low quality, where the scheduler passes over a high-quality exit, starts it when a planet lands here instead.

@@ -22,7 +22,9 @@ public:
     float targetOpacity = 1;
 
 private:
-    void Move(scrFloor& target, float seconds) const;
+    void Move(scrFloor& target) const;
+    void Place(scrFloor& target) const;
+    bool WasOverriddenByExitOf(const scrFloor& target) const;
 };
 
 }  // namespace twofold

@@ -14,6 +14,7 @@
 #include "foundation/KRVBase.h"
 #include "foundation/Services.h"
 #include "foundation/SharedEnums.h"
+#include "platform/math/Color.h"
 #include "platform/tween/Ease.h"
 
 namespace twofold {
@@ -159,6 +160,8 @@ public:
     float hitTextMinBorderDistance = 1;
     int customCheckpoint = 0;
     int colourscheme = -1;
+    int d_currentArtID = 1;  // the parallax layers that the debug keys tune
+    Color goldTextColor = Color::Rgb(0xFFC857);
     Handle<scrCamera> camy;
     Handle<scrFailBar> failbar;
     Handle<scrBackgroundBars> bgbars;

@@ -13,6 +13,16 @@ SpatialIndex& VisibleSet::Index() {
     return index;
 }
 
+std::vector<Renderer*> VisibleSet::RenderersIn(const Rect& area) {
+    std::vector<SpatialIndex::Entry*> found;
+    Index().Update();
+    Index().Query(area, found);
+    std::vector<Renderer*> renderers;
+    renderers.reserve(found.size());
+    for (SpatialIndex::Entry* entry : found) renderers.push_back(static_cast<Renderer*>(entry));
+    return renderers;
+}
+
 VisibleSet::VisibleSet(const Camera& camera) : viewProjection_(camera.viewProjection()) {
     std::vector<SpatialIndex::Entry*> found;
     Index().Query(camera.visibleBounds(), found);

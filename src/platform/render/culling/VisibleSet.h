@@ -16,6 +16,8 @@ class VisibleSet {
 public:
     // Holds every running renderer.
     static SpatialIndex& Index();
+    // The running renderers that overlap a part of the world now, in no particular order.
+    static std::vector<Renderer*> RenderersIn(const Rect& area);
 
     // The index must be up to date.
     explicit VisibleSet(const Camera& camera);
