@@ -90,6 +90,12 @@ protected:
     ~MovingFloor() = default;
 };
 
+// A component of a floor that carries off a planet that dies there, so that it does not burst.
+class PlanetAbductor {
+protected:
+    ~PlanetAbductor() = default;
+};
+
 namespace Singletons {
 
 inline Role<EditorRole> editorRole;

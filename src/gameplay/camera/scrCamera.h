@@ -86,7 +86,7 @@ public:
     Color fromcol = Colors::Clear;
     Color tocol = Colors::Clear;
     Color col = Colors::Clear;
-    float coltimer = 0;
+    float coltimer = 1;
     float coldur = 1;
 
     // Zoom. A size is half the view's height.

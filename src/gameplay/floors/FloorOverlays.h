@@ -5,17 +5,12 @@
 #include <array>
 #include <optional>
 
-#include "platform/render/Sprite.h"
+#include "gameplay/floors/FloorArt.h"
 #include "platform/scene/SceneObject.h"
 
 namespace twofold {
 
 class SpriteRenderer;
-
-struct OutlinedSprite {
-    Sprite picture;
-    Sprite outline;
-};
 
 class FloorOverlays {
 public:
@@ -37,6 +32,7 @@ public:
     void Show(SceneObject& floor);
     // Null while there is none to show.
     SpriteRenderer* iconRenderer() const;
+    bool Owns(const SpriteRenderer& renderer) const;
 
     OutlinedSprite icon;
     std::optional<Arrow> arrow;
@@ -45,7 +41,7 @@ public:
     float opacity = 1;
     bool glowing = false;
     Glow topGlow{Colors::White, TOP_GLOW_SCALE};
-    Glow bottomGlow{Color::Rgb(0xFFC857, 0.6f), 1};
+    Glow bottomGlow{Colors::White, 1};
     int tileOrder = 0;
     // How far above the tile the top glow is drawn.
     int topGlowLift = 3;

@@ -105,7 +105,6 @@ public:
     Vec3 startRot{0};
     Vec3 tweenRot{0};
     Vec3 offsetPos{0};
-    Tween colorSeq;
     std::vector<Tween> moveTweens;
 
     EffectList plusEffects;
@@ -124,7 +123,9 @@ private:
     void OnWake() override;
     void OnStart() override;
 
+    float TileTurn() const;
     TileShape tileShape() const;
+    void ListenToBeats();
     void AddPickingCollider();
     void LeaveTypedLetter();
     void ColorByFlashStyle(const scrVfx& vfx);
@@ -139,6 +140,7 @@ private:
     FloorOverlays overlays_;
     Sprite sprStartingSprite_;
     float oriScaleTile_ = 1;
+    bool listensToBeats_ = false;
 };
 
 }  // namespace twofold

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/SharedEnums.h"
+#include "platform/math/Color.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/tween/Tween.h"
 
@@ -33,6 +34,8 @@ public:
     Handle<SpriteRenderer> sprite;
     // Stands in for the sprite in a 3D scene.
     Handle<Renderer> sphere;
+    // The highlight, which takes no tint.
+    Handle<SpriteRenderer> shine;
     Handle<SpriteRenderer> glow;
     Handle<SpriteRenderer> ring;
     Handle<SpriteRenderer> samuraiSprite;
@@ -47,7 +50,6 @@ private:
     void SetShown(bool shown);
 
     Tween rainbowSeq_;
-    bool shown_ = true;
     bool costumed_ = false;
 };
 

@@ -15,6 +15,7 @@ public:
 
 private:
     Tween Fade();
+    Task<> DieAfterFade();
 
     Tween fade_;
 };

@@ -1,0 +1,35 @@
+// The pictures that floors show, from assets/art/floors.
+#pragma once
+
+#include "platform/render/Sprite.h"
+
+namespace twofold {
+
+struct OutlinedSprite {
+    Sprite picture;
+    // A light silhouette, a little larger.
+    Sprite outline;
+};
+
+struct FloorArt {
+    static const FloorArt& Get();
+
+    OutlinedSprite rabbit;
+    OutlinedSprite doubleRabbit;
+    OutlinedSprite snail;
+    OutlinedSprite doubleSnail;
+    OutlinedSprite sameSpeed;
+    OutlinedSprite swirl;
+    OutlinedSprite swirlCW;
+    OutlinedSprite arrow;
+    OutlinedSprite arrowCW;
+    OutlinedSprite vfx;
+    OutlinedSprite checkpoint;
+    OutlinedSprite checkpointLit;
+    Sprite portal;
+    Sprite square;
+    Sprite topGlow;
+    Sprite bottomGlow;
+};
+
+}  // namespace twofold

@@ -1,0 +1,85 @@
+#include "gameplay/floors/FloorOverlays.h"
+
+#include "gameplay/camera/Layers.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace twofold {
+namespace {
+
+constexpr std::array PART_NAMES{"Icon", "IconOutline", "Arrow", "ArrowOutline", "TopGlow", "BottomGlow"};
+constexpr float ARROW_DISTANCE = 0.3f;
+
+// Stays upright however its floor turns, at no cost in the frames in which it is not seen.
+class UprightSprite final : public SpriteRenderer {
+public:
+    void Draw(Batcher& batcher) override {
+        if (!sprite()) return;
+        const Vec3 scale = transform().scale();
+        Mat4 matrix(1);
+        matrix[0].x = scale.x;
+        matrix[1].y = scale.y;
+        matrix[3] = transform().localToWorld()[3];
+        batcher.AddSprite(sprite(), material, matrix, {sprite().bounds()}, color);
+    }
+
+private:
+    Rect localBounds() const override {
+        return Rect::Around(Vec2(0), Vec2(glm::length(SpriteRenderer::localBounds().size())));
+    }
+};
+
+}  // namespace
+
+void FloorOverlays::Show(SceneObject& floor) {
+    const Color white = Colors::White.WithAlpha(opacity);
+    ShowPart(floor, ICON_OUTLINE, outlined ? icon.outline : Sprite(), white, tileOrder + 1);
+    ShowPart(floor, ICON, icon.picture, white, tileOrder + 2);
+    ShowArrow(floor);
+    ShowGlow(floor, TOP_GLOW, topGlow, FloorArt::Get().topGlow, tileOrder + topGlowLift);
+    ShowGlow(floor, BOTTOM_GLOW, bottomGlow, FloorArt::Get().bottomGlow, SortingOrders::FLOOR_UNDERGLOW);
+}
+
+SpriteRenderer* FloorOverlays::iconRenderer() const {
+    return icon.picture ? parts_[ICON].get() : nullptr;
+}
+
+bool FloorOverlays::Owns(const SpriteRenderer& renderer) const {
+    return std::ranges::any_of(parts_, [&](const Handle<SpriteRenderer>& part) { return part == &renderer; });
+}
+
+SpriteRenderer* FloorOverlays::ShowPart(SceneObject& floor, Part part, const Sprite& sprite, Color color, int order) {
+    Handle<SpriteRenderer>& renderer = parts_[part];
+    if (!sprite || color.a <= 0) {
+        if (renderer) renderer->SetEnabled(false);
+        return nullptr;
+    }
+    if (!renderer) {
+        SceneObject& child = floor.CreateChild(PART_NAMES[part]);
+        renderer = part == ICON || part == ICON_OUTLINE ? child.Add<UprightSprite>() : child.Add<SpriteRenderer>();
+    }
+    renderer->SetEnabled(true);
+    renderer->SetSprite(sprite);
+    renderer->color = color;
+    renderer->sortingOrder = order;
+    return renderer.get();
+}
+
+void FloorOverlays::ShowArrow(SceneObject& floor) {
+    const Arrow shown = arrow.value_or(Arrow{});
+    const Sprite outline = outlined ? shown.sprites.outline : Sprite();
+    for (SpriteRenderer* renderer :
+         {ShowPart(floor, ARROW_OUTLINE, outline, Colors::White.WithAlpha(opacity), tileOrder + 1),
+          ShowPart(floor, ARROW, shown.sprites.picture, shown.color.WithAlpha(opacity), tileOrder + 2)}) {
+        if (!renderer) continue;
+        renderer->transform().SetLocalPosition(Rotated({ARROW_DISTANCE, 0}, shown.degrees));
+        renderer->transform().SetLocalRotation(shown.degrees - 90);
+    }
+}
+
+void FloorOverlays::ShowGlow(SceneObject& floor, Part part, const Glow& glow, const Sprite& usual, int order) {
+    const Sprite& sprite = glow.sprite ? glow.sprite : usual;
+    SpriteRenderer* renderer = ShowPart(floor, part, glowing ? sprite : Sprite(), glow.color, order);
+    if (renderer && renderer->transform().localScale().x != glow.scale) renderer->transform().SetLocalScale(glow.scale);
+}
+
+}  // namespace twofold

@@ -1,0 +1,34 @@
+// The tiles of a path, drawn from their geometry. A tile is a hub with an arm towards each neighbour; arms meet halfway
+// between floors, where they join into one ribbon. Tiles are grey, to be tinted.
+#pragma once
+
+#include <vector>
+
+#include "levels/model/LevelEnums.h"
+#include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
+
+namespace twofold {
+
+struct TileShape {
+    // Degrees clockwise from the tile's own up.
+    float entryBearing = 270;
+    float exitBearing = 90;
+    // The two ends of a path have one arm each.
+    bool hasEntry = true;
+    bool hasExit = true;
+    bool midSpin = false;
+    // For floors 1.5 units apart rather than 1.
+    bool big = true;
+};
+
+namespace TileArt {
+
+// Tiles that look alike share one sprite.
+Sprite Get(const TileShape& shape, TrackStyle style, Color edge);
+
+// A polygon around the tile, in its own space.
+std::vector<Vec2> Outline(const TileShape& shape);
+
+}  // namespace TileArt
+}  // namespace twofold
