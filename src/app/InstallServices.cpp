@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "audio/calibration/Calibration.h"
 #include "foundation/Services.h"
+#include "gameplay/control/scrController.h"
 #include "levels/model/LevelEventInfo.h"
 #include "scenes/templates/Templates.h"
 
@@ -11,6 +12,7 @@ namespace twofold {
 void InstallServices() {
     Services::levelMetadata = KORVAN::MakeMetadataService();
     Services::calibration = Calibration::MakeService();
+    Services::play = scrController::MakeService();
     Services::sound = AudioManager::MakeService();
     InstallTemplates();
 }

@@ -109,6 +109,17 @@ JsonObject State(Driver& driver, Arguments& arguments) {
     return driver.State();
 }
 
+JsonObject Floors(Driver& driver, Arguments& arguments) {
+    arguments.End();
+    return {{"floors", driver.Floors()}};
+}
+
+JsonObject Play(Driver& driver, Arguments& arguments) {
+    if (arguments.empty()) throw BadArguments();
+    driver.Play(arguments.rest());
+    return {};
+}
+
 JsonObject Texts(Driver& driver, Arguments& arguments) {
     arguments.End();
     JsonArray texts;
@@ -149,7 +160,9 @@ constexpr Command COMMANDS[] = {
     {"wheel", "wheel DY", Wheel},
     {"text", "text TEXT", Type},
     {"dialog", "dialog [PATH]", Dialog},
+    {"play", "play FILE", Play},
     {"state", "state", State},
+    {"floors", "floors", Floors},
     {"texts", "texts", Texts},
     {"screenshot", "screenshot FILE", Screenshot},
     {"record", "record [FILE]", Record},

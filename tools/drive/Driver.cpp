@@ -5,9 +5,16 @@
 #include <memory>
 #include <stdexcept>
 
-#include "foundation/KRVBase.h"
+#include "audio/scrConductor.h"
+#include "foundation/GCS.h"
+#include "gameplay/control/scrController.h"
+#include "gameplay/floors/scrFloor.h"
+#include "gameplay/planets/scrPlanet.h"
+#include "gameplay/results/scrMistakesManager.h"
+#include "levels/scrLevelMaker.h"
 #include "platform/math/Random.h"
 #include "platform/media/WavWriter.h"
+#include "platform/sound/AudioSource.h"
 #include "platform/sound/Mixer.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
@@ -101,7 +108,45 @@ std::string Driver::scene() const {
 }
 
 JsonObject Driver::State() const {
-    return {{"scene", scene()}, {"errors", Log::ErrorCount()}};
+    JsonObject state{{"scene", scene()}, {"errors", Log::ErrorCount()}};
+    if (!Singletons::controller) return state;
+
+    const scrController& controller = KRVBase::controller();
+    JsonArray judgements;
+    for (const HitMargin margin : controller.mistakesManager->hitMargins) judgements.emplace_back(EnumName(margin));
+    state.Set("state", EnumName(controller.currentState()));
+    state.Set("paused", controller.paused);
+    state.Set("floor", controller.currentSeqID);
+    state.Set("angle", controller.chosenplanet->angle);
+    state.Set("songPosition", KRVBase::conductor().songposition_minusi());
+    state.Set("pitch", KRVBase::conductor().song->pitch());
+    state.Set("judgements", std::move(judgements));
+    return state;
+}
+
+JsonArray Driver::Floors() const {
+    JsonArray floors;
+    if (!Singletons::lm) return floors;
+    for (const Handle<scrFloor>& floor : KRVBase::lm().listFloors) {
+        const Vec3 position = floor->transform().position();
+        floors.push_back(JsonObject{{"x", position.x},
+                                    {"y", position.y},
+                                    {"entryangle", floor->entryangle},
+                                    {"exitangle", floor->exitangle},
+                                    {"angleLength", floor->angleLength},
+                                    {"entryTime", floor->entryTime},
+                                    {"speed", floor->speed},
+                                    {"isCCW", floor->isCCW},
+                                    {"midSpin", floor->midSpin}});
+    }
+    return floors;
+}
+
+void Driver::Play(const std::filesystem::path& levelFile) {
+    if (!Singletons::controller) throw std::runtime_error("This scene has no play controller");
+    GCS::customLevelIndex = 0;
+    const std::filesystem::path path = std::filesystem::absolute(levelFile);
+    GCS::speedTrialMode ? scrController::LoadCustomLevel(path) : scrController::LoadCustomWorld(path);
 }
 
 std::vector<VisibleText> Driver::Texts() const {

@@ -44,8 +44,14 @@ public:
     // Throws when no such text is on screen.
     void ClickText(std::string_view text);
 
+    // Starts a level file as the browser does. Throws in a scene without a play controller.
+    void Play(const std::filesystem::path& levelFile);
+
+    int framesPerSecond() const { return framesPerSecond_; }
     std::string scene() const;
     JsonObject State() const;
+    // In path order; empty in a scene without a path.
+    JsonArray Floors() const;
     std::vector<VisibleText> Texts() const;
     // The newest text that is exactly this.
     std::optional<VisibleText> FindText(std::string_view text) const;

@@ -1,0 +1,227 @@
+// Built-in levels, played with real presses from the prompt to the result.
+#include <gmock/gmock.h>
+
+#include "audio/scrConductor.h"
+#include "drive/TestPlayer.h"
+#include "foundation/GCS.h"
+#include "foundation/save/Persistence.h"
+#include "foundation/strings/JXString.h"
+#include "gameplay/control/scrController.h"
+#include "gameplay/floors/scrFloor.h"
+#include "gameplay/planets/scrPlanet.h"
+#include "gameplay/results/scrMistakesManager.h"
+#include "levels/scrLevelMaker.h"
+#include "levels/worlds/World.h"
+#include "platform/scene/Stage.h"
+#include "platform/sound/AudioSource.h"
+#include "support/TestSupport.h"
+
+namespace twofold {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using enum HitMargin;
+
+struct Session {
+    explicit Session(std::string level, int framesPerSecond = 60)
+        : game({.scene = std::move(level)}, {.framesPerSecond = framesPerSecond}) {}
+
+    static scrController& controller() { return KRVBase::controller(); }
+    static const std::vector<HitMargin>& judgements() { return controller().mistakesManager->hitMargins; }
+    static double EntryTime(int floor) { return KRVBase::lm().listFloors.at(floor)->entryTime; }
+
+    bool Reaches(PlayState state) {
+        return game.StepUntil([&] { return Singletons::controller && controller().CheckStateIs(state); });
+    }
+    bool Shows(std::string_view key) const { return game.FindText(JXString::Get(key)).has_value(); }
+
+    void LoseAndRetry() {
+        ASSERT_TRUE(Reaches(PlayState::Fail2));
+        player.Press();
+        player.Begin();
+    }
+
+    void Type(std::string_view letters) {
+        for (const char letter : letters) {
+            game.Type({letter});
+            game.Tap(KeyNamed(std::string{letter}).value());
+        }
+    }
+
+    Driver game;
+    TestPlayer player{game};
+};
+
+class FirstWorld : public testing::TestWithParam<int> {};
+
+TEST_P(FirstWorld, IsWonLevelAfterLevelWithOnlyPerfects) {
+    Session run("1-1", GetParam());
+    for (const WorldLevel& level : World::Load("1").levels) {
+        if (level.name != "1-1") run.player.Press();
+        run.player.Begin();
+        ASSERT_EQ(run.game.scene(), level.name);
+        ASSERT_TRUE(run.player.PlayToEnd()) << level.name;
+        EXPECT_EQ(run.controller().currentState(), PlayState::Won);
+        EXPECT_THAT(run.judgements(), Each(Perfect)) << level.name;
+    }
+    EXPECT_TRUE(run.Shows("status.allPurePerfect"));
+    EXPECT_EQ(run.controller().endLevelType, EndLevelType::FirstWin);
+    EXPECT_EQ(Persistence::GetLevelTutorialProgress(0), 6);
+    EXPECT_THAT(test::ReadFile(Persistence::DataPath()), testing::HasSubstr("\"percentCompletion00\":1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, FirstWorld, testing::Values(30, 60, 240), testing::PrintToStringParamName());
+
+TEST(Play, EachJudgementHasItsWindowAndOnlyTheOutermostMiss) {
+    constexpr double DEGREES_PER_SECOND = 300;
+    const std::tuple<double, HitMargin, bool> taps[] = {
+        {-62, TooEarly, false},    {-58, VeryEarly, true}, {-47, VeryEarly, true}, {-43, EarlyPerfect, true},
+        {-32, EarlyPerfect, true}, {-28, Perfect, true},   {28, Perfect, true},    {32, LatePerfect, true},
+        {43, LatePerfect, true},   {47, VeryLate, true},   {58, VeryLate, true},   {62, TooLate, false}};
+    Session run("1-1", 240);
+    run.player.Begin();
+    run.player.PlayTo(2);
+    for (const auto& [degrees, judgement, lands] : taps) {
+        const int before = run.controller().currentSeqID;
+        run.player.TapNextFloor(degrees / DEGREES_PER_SECOND);
+        EXPECT_EQ(run.judgements().back(), judgement) << degrees;
+        EXPECT_EQ(run.controller().currentSeqID, before + (lands ? 1 : 0)) << degrees;
+    }
+}
+
+// At 10 frames a second the planet moves 30 degrees a frame, so the angle of the frame before is another judgement.
+TEST(Play, APressIsJudgedAgainstTheAngleOfItsOwnFrame) {
+    Session run("1-1", 10);
+    run.player.Begin();
+    run.player.PlayTo(2);
+    const scrPlanet& pivot = *run.controller().chosenplanet;
+    const auto degreesEarly = [&] { return (pivot.targetExitAngle - pivot.angle) * RAD_TO_DEG; };
+    ASSERT_TRUE(run.game.StepUntil([&] { return degreesEarly() < 59; }));
+    ASSERT_GT(degreesEarly(), 30);
+    run.player.Press();
+    EXPECT_EQ(run.judgements().back(), Perfect);
+}
+
+TEST(Play, AHitCreatesNoObject) {
+    Session run("1-1");
+    run.player.Begin();
+    run.player.PlayTo(1);
+    const size_t objects = Stage::Get().objectCount();
+    run.player.PlayTo(20);
+    EXPECT_EQ(Stage::Get().objectCount(), objects);
+}
+
+TEST(Play, OneBeatLateFailsAndTheFifthFailSuggestsCalibrating) {
+    Session run("1-1");
+    run.player.Begin();
+    run.player.PlayTo(3);
+    ASSERT_TRUE(run.Reaches(PlayState::Fail));
+    EXPECT_NEAR(KRVBase::conductor().songposition_minusi(), run.EntryTime(4) + 0.6, 1.0 / 60 + 1e-4);
+
+    for (int fails = 1; fails < 5; ++fails) {
+        EXPECT_FALSE(run.Shows("status.tryCalibrating"));
+        run.LoseAndRetry();
+    }
+    ASSERT_TRUE(run.Reaches(PlayState::Fail2));
+    EXPECT_EQ(scrController::deaths, 5);
+    EXPECT_TRUE(run.Shows("status.tryCalibrating"));
+}
+
+TEST(Play, ThreeQuickMissesOverload) {
+    Session run("1-1");
+    run.player.Begin();
+    run.player.PlayTo(3);
+    for (int miss = 0; miss < 3; ++miss) {
+        EXPECT_EQ(run.controller().currentState(), PlayState::PlayerControl);
+        run.player.Press();
+    }
+    EXPECT_EQ(run.controller().currentState(), PlayState::Fail);
+    EXPECT_TRUE(run.Shows("status.overload"));
+}
+
+TEST(Play, ClicksAreTapsButNotInThePauseCornerOrBesideAReservedKey) {
+    Session run("1-1");
+    run.player.key = Key::MouseLeft;
+    run.game.MovePointer({400, 400});
+    run.player.Begin();
+    run.player.PlayTo(3);
+
+    run.game.Click({1150, 130});
+    run.game.Tap(Key::Tab, Key::Space);
+    run.player.WaitUntil(run.EntryTime(4));
+    run.game.Tap(Key::A, Key::B);
+    run.game.Step(3);
+    EXPECT_THAT(run.judgements(), ElementsAre(Perfect, Perfect, Perfect, Perfect));
+}
+
+TEST(Play, AFailAfterACheckpointResumesThereInTime) {
+    Session run("1-X");
+    const int checkpoint = World::LoadLevel("1-X").checkpoints.front();
+    run.player.Begin();
+    run.player.PlayTo(checkpoint + 3);
+    run.LoseAndRetry();
+    EXPECT_EQ(run.controller().currentState(), PlayState::Checkpoint);
+    EXPECT_EQ(run.controller().currentSeqID, checkpoint);
+    EXPECT_GT(Persistence::GetPercentCompletion(0), 0.3);
+
+    ASSERT_TRUE(run.player.PlayToEnd());
+    EXPECT_THAT(run.judgements(), Each(Perfect));
+    EXPECT_EQ(KRVBase::conductor().song->volume(), 1);
+    EXPECT_TRUE(run.Shows("status.congratulations"));
+}
+
+TEST(Play, PracticeIsSlowerKeepsNoRecordAndLeadsToTheRealThing) {
+    Session run("1-X");
+    run.player.WaitForPrompt();
+    run.Type("hexaglow");
+    run.player.Begin();
+    EXPECT_FLOAT_EQ(KRVBase::conductor().song->pitch(), 0.9f);
+    ASSERT_TRUE(run.player.PlayToEnd());
+    EXPECT_EQ(Persistence::GetPercentCompletion(0), 0);
+
+    run.player.Press();
+    run.player.Begin();
+    EXPECT_EQ(KRVBase::conductor().song->pitch(), 1);
+    EXPECT_EQ(run.controller().currentSeqID, 0);
+}
+
+TEST(Play, ASpeedTrialGetsFasterWithEveryWin) {
+    Session run("1-1");
+    run.player.WaitForPrompt();
+    run.controller().TravelTo(scrController::GoToLevelSpeedTrial, "1-X");
+    ASSERT_TRUE(run.game.StepUntil([&] { return run.game.scene() == "1-X"; }));
+    for (const float multiplier : {1.1f, 1.2f}) {
+        run.player.Begin();
+        EXPECT_FLOAT_EQ(KRVBase::conductor().song->pitch(), multiplier);
+        ASSERT_TRUE(run.player.PlayToEnd());
+        EXPECT_FLOAT_EQ(Persistence::GetBestSpeedMultiplier(0), multiplier);
+        run.player.Press();
+    }
+}
+
+TEST(Play, AMidSpinTakesOnePressAndATwirlReversesTheOrbit) {
+    Session run("1-1");
+    run.player.WaitForPrompt();
+    run.game.Play(test::WriteFile("turns.korvan", R"({"pathData": "RRU!RRURRR", "settings": {"version": 2, "bpm": 120},
+        "actions": [{"floor": 6, "eventType": "Twirl"}]})"));
+    ASSERT_TRUE(run.game.StepUntil([&] { return run.game.scene() == "scnEditor"; }));
+    run.player.Begin();
+    const auto& floors = KRVBase::lm().listFloors;
+    const int midSpin = (*std::ranges::find_if(floors, [](const auto& floor) { return floor->midSpin; }))->seqID;
+
+    run.player.PlayTo(midSpin - 1);
+    run.player.TapNextFloor();
+    EXPECT_EQ(run.controller().currentSeqID, midSpin + 1);
+
+    run.player.PlayTo(6);
+    run.game.Step();
+    const double angle = run.controller().chosenplanet->angle;
+    run.game.Step();
+    EXPECT_LT(run.controller().chosenplanet->angle, angle);
+    ASSERT_TRUE(run.player.PlayToEnd());
+    EXPECT_THAT(run.judgements(), Each(Perfect));
+}
+
+}  // namespace
+}  // namespace twofold
