@@ -3,6 +3,7 @@
 #include "platform/scene/Stage.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/level/LevelScene.h"
 
 namespace twofold {
 
@@ -10,6 +11,7 @@ void RegisterScenes() {
     Stage& stage = Stage::Get();
     stage.RegisterScene("scnSplash", BuildSplashScene);
     stage.RegisterScene("scnLoading", BuildLoadingScene);
+    RegisterLevelScenes();
 }
 
 }  // namespace twofold

@@ -122,7 +122,7 @@ void ReadStatement(Block& block, const Statement& statement) {
         if (word == "start" || word == "end") statement.Fail("'start' and 'end' name the first and the last floor");
         block.sections.push_back(statement);
         block.sections.back().body = Expanded(statement, block.phrases);
-    } else if (keyword == "scenery") {
+    } else if (keyword == "scenery" || keyword == "with") {
         level.scenery.push_back({statement});
     } else if (keyword == "effect") {
         if (!statement.Has("at")) statement.Fail("an effect needs at=, a floor or a label");

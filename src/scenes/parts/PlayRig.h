@@ -8,6 +8,7 @@
 
 namespace twofold {
 
+class SceneObject;
 class scrCamera;
 class scrConductor;
 class scrController;
@@ -46,5 +47,8 @@ struct PlayRig {
 
 // For a scene builder: nothing has woken when it returns, so any field may still be changed.
 PlayRig BuildPlayRig(const PlayRigOptions& options = {});
+
+// The bars that jump with the song and flash on hits and misses. Returns their row.
+SceneObject& AddSpectrumBars(const PlayRig& rig);
 
 }  // namespace twofold

@@ -1,0 +1,129 @@
+#include "effects/backdrop/EndlessRenderers.h"
+
+#include "platform/render/Batcher.h"
+#include "platform/render/Shader.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/Tweens.h"
+
+namespace twofold {
+namespace {
+
+constexpr float VIEW_HEIGHT = 10;
+constexpr float ANY_VIEW = 1000;
+constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
+// Scenery that a show shrinks to nothing would otherwise need endless copies.
+constexpr float FARTHEST_SEEN = 100;
+constexpr float HORIZON_FADE_HEIGHT = 3;
+
+}  // namespace
+
+Rect EndlessRenderer::bounds() const {
+    return Rect::Around(Vec2(0), Vec2(ANY_VIEW));
+}
+
+Rect EndlessRenderer::SeenBy(const Batcher& batcher) const {
+    const Mat4 toWorld = glm::inverse(batcher.viewProjection());
+    const auto corner = [&](float x, float y) { return Vec2(transform().ToLocal(toWorld * Vec4(x, y, 0, 1))); };
+    const Vec2 middle = corner(0, 0);
+    const Vec2 reach = glm::max(glm::abs(corner(1, 1) - middle), glm::abs(corner(1, -1) - middle));
+    return Rect::Around(middle, glm::min(reach, FARTHEST_SEEN) * 2.01f);
+}
+
+SkyGradient::SkyGradient(std::span<const Color> colours) : stops_(Spread(colours)) {
+    material.SetShader(Shader::Named("sky"));
+}
+
+SkyGradient::Stops SkyGradient::Spread(std::span<const Color> colours) {
+    Stops stops;
+    const size_t last = colours.size() - 1;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        const float place = static_cast<float>(i * last) / (stops.size() - 1);
+        const auto from = static_cast<size_t>(place);
+        stops[i] = Lerp(colours[from], colours[std::min(from + 1, last)], place - static_cast<float>(from));
+    }
+    return stops;
+}
+
+void SkyGradient::BlendTo(std::span<const Color> colours, Transition transition) {
+    const auto show = [this, from = stops_, to = Spread(colours)](float progress) {
+        for (size_t i = 0; i < stops_.size(); ++i) stops_[i] = Lerp(from[i], to[i], progress);
+    };
+    ReplaceTween(blend_, Tweens::Progress(*this, transition.seconds, show), transition);
+}
+
+void SkyGradient::Draw(Batcher& batcher) {
+    const Rect seen = SeenBy(batcher);
+    // Not blending saves a read of every pixel.
+    Material used = material;
+    const bool opaque = material.tint().a >= 1 && std::ranges::all_of(stops_, [](Color c) { return c.a >= 1; });
+    if (opaque && used.blend == Blend::Normal) used.blend = Blend::Replace;
+
+    const auto band = [&](float top, Color topColor, float bottom, Color bottomColor) {
+        if (top <= bottom || (topColor.a <= 0 && bottomColor.a <= 0)) return;
+        const auto corner = [&](float x, float y, Color color) {
+            return Vertex{.position = transform().ToWorld({x, y, 0}), .color = color};
+        };
+        batcher.AddQuad(nullptr, used,
+                        {corner(seen.min.x, bottom, bottomColor), corner(seen.max.x, bottom, bottomColor),
+                         corner(seen.max.x, top, topColor), corner(seen.min.x, top, topColor)});
+    };
+    const auto heightOf = [&](size_t stop) { return VIEW_HEIGHT * (0.5f - static_cast<float>(stop) / (stops_.size() - 1)); };
+    band(seen.max.y, stops_.front(), heightOf(0), stops_.front());
+    for (size_t i = 1; i < stops_.size(); ++i) band(heightOf(i - 1), stops_[i - 1], heightOf(i), stops_[i]);
+    band(-VIEW_HEIGHT / 2, stops_.back(), seen.min.y, stops_.back());
+}
+
+void SceneryStrip::Draw(Batcher& batcher) {
+    const Rect seen = SeenBy(batcher);
+    const Mat4& matrix = transform().localToWorld();
+    const Vec2 size = sprite_.size();
+    const auto fill = [&](const std::optional<Color>& color, float bottom, float top) {
+        if (!color || bottom >= top) return;
+        batcher.AddRect(nullptr, material, matrix, {{seen.min.x, bottom}, {seen.max.x, top}}, WHOLE_TEXTURE, *color);
+    };
+    fill(below, seen.min.y, 0);
+    fill(above, size.y, seen.max.y);
+    if (seen.min.y > size.y || seen.max.y < 0) return;
+
+    // Asked for at its resting size, so that a zoom never has it rasterised again in the middle of a song.
+    const float restingPixelsPerUnit = static_cast<float>(batcher.targetSize().y) / VIEW_HEIGHT;
+    const SpriteView& view = sprite_.ViewAlone(size * restingPixelsPerUnit);
+    for (float copy = std::floor(seen.min.x / size.x); copy * size.x < seen.max.x; ++copy) {
+        const Rect place{{copy * size.x, 0}, {(copy + 1) * size.x, size.y}};
+        batcher.AddRect(view.texture, material, matrix, place, view.uv, Colors::White);
+    }
+}
+
+void SpeckField::Draw(Batcher& batcher) {
+    const Rect seen = SeenBy(batcher);
+    // Wrapped, to keep single precision enough; the jump comes once an hour.
+    const auto now = static_cast<float>(std::fmod(Time::now(), 3600));
+    for (const Speck& speck : specks) {
+        const float cycle = speck.phase * 2 * PI + now * (0.8f + speck.phase);
+        const Vec2 stray = Vec2(std::sin(cycle), std::cos(cycle * 0.7f)) * wobble;
+        const float opacity = 1 - twinkle * (0.5f + 0.5f * std::sin(cycle * 1.7f));
+        const Rect reach{seen.min - speck.size, seen.max + speck.size};
+        const Vec2 first = reach.min + glm::mod(speck.position + speck.velocity * now + stray - reach.min, PATCH);
+        Speck turned = speck;
+        turned.rotation += speck.spin * now;
+        for (float y = first.y; y < reach.max.y; y += PATCH.y) {
+            for (float x = first.x; x < reach.max.x; x += PATCH.x) DrawSpeck(batcher, turned, {x, y}, opacity);
+        }
+    }
+}
+
+void SpeckField::DrawSpeck(Batcher& batcher, const Speck& speck, Vec2 position, float opacity) const {
+    const Mat4& matrix = transform().localToWorld();
+    if (horizon) {
+        const float height = glm::dot(Vec2(transform().ToWorld(Vec3(position, 0))), glm::normalize(Vec2(matrix[1])));
+        opacity *= InverseLerp(*horizon, *horizon + HORIZON_FADE_HEIGHT, height);
+    }
+    if (opacity <= 0) return;
+    const Vec2 right = Rotated({speck.size / sprite_.size().x, 0}, speck.rotation);
+    const Mat4 place(Vec4(right, 0, 0), Vec4(-right.y, right.x, 0, 0), Vec4(0, 0, 1, 0), Vec4(position, 0, 1));
+    batcher.AddSprite(sprite_, material, matrix * place, {.rect = sprite_.bounds()},
+                      speck.color.WithAlpha(speck.color.a * opacity));
+}
+
+}  // namespace twofold

@@ -1,0 +1,17 @@
+// Builds the scenes of the built-in levels from the world files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace twofold {
+
+struct WorldLevel;
+
+// Those of the world table, and "secret-X", whose worlds have a file.
+std::vector<std::string> BuiltInLevelNames();
+void RegisterLevelScenes();
+
+void BuildLevelScene(const WorldLevel& level);
+
+}  // namespace twofold
