@@ -8,7 +8,6 @@
 #include "foundation/GCNS.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/floors/scrFloor.h"
-#include "levels/model/LevelEnums.h"
 #include "levels/scrLevelMaker.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Stage.h"
@@ -33,17 +32,12 @@ void SetUpSong(scrConductor& conductor, const WorldLevel& level) {
     conductor.hitSoundVolume = level.hitSoundVolume;
 }
 
-TrackStyle StyleOf(const WorldLevel& level) {
-    if (const std::optional<TrackStyle> style = EnumFromName<TrackStyle>(level.track.style)) return *style;
-    throw StatementError(fmt::format("{}: \"{}\" is not a track style", level.origin, level.track.style));
-}
-
 void LayTrack(const PlayRig& rig, const WorldLevel& level) {
     scrLevelMaker& maker = rig.levelMaker;
     maker.leveldata = level.path;
     maker.lm2->tilecolor = level.track.colour;
     maker.lm2->edgeColor = level.track.edge;
-    maker.lm2->styleNum = static_cast<int>(StyleOf(level));
+    maker.lm2->styleNum = static_cast<int>(level.track.style);
     maker.MakeLevel(level.LayOut(rig.controller.startRadius()));
     for (const int floor : level.checkpoints) maker.listFloors.at(floor)->object().Add<ffxCheckpoint>();
 }
