@@ -68,7 +68,9 @@ void SkyGradient::Draw(Batcher& batcher) {
                         {corner(seen.min.x, bottom, bottomColor), corner(seen.max.x, bottom, bottomColor),
                          corner(seen.max.x, top, topColor), corner(seen.min.x, top, topColor)});
     };
-    const auto heightOf = [&](size_t stop) { return VIEW_HEIGHT * (0.5f - static_cast<float>(stop) / (stops_.size() - 1)); };
+    const auto heightOf = [&](size_t stop) {
+        return VIEW_HEIGHT * (0.5f - static_cast<float>(stop) / (stops_.size() - 1));
+    };
     band(seen.max.y, stops_.front(), heightOf(0), stops_.front());
     for (size_t i = 1; i < stops_.size(); ++i) band(heightOf(i - 1), stops_[i - 1], heightOf(i), stops_[i]);
     band(-VIEW_HEIGHT / 2, stops_.back(), seen.min.y, stops_.back());

@@ -137,7 +137,8 @@ private:
         SceneObject& object = root.CreateChild("Layer");
         auto& layer = object.Add<SceneryLayer>();
         layer.depth = arguments.Number("depth", kind.depth, 0, 2);
-        layer.climbLimit = arguments.Number("climb", kind.followsEveryClimb ? ANY_CLIMB : layer.climbLimit, 0, ANY_CLIMB);
+        layer.climbLimit =
+            arguments.Number("climb", kind.followsEveryClimb ? ANY_CLIMB : layer.climbLimit, 0, ANY_CLIMB);
         layer.roll = arguments.Number("roll", layer.roll);
         layer.drift = arguments.Pair("drift", layer.drift);
         // Only sideways: all layers must agree on where the ground is.
