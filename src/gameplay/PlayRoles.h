@@ -11,6 +11,7 @@ namespace twofold {
 // Played by the editor, also while its scene plays a custom level.
 class EditorRole {
 public:
+    virtual void SwitchToEditMode() = 0;
     virtual void MascotBlink() = 0;
     virtual void OnAutoPlayFailed() = 0;
     virtual void ShowNotification(std::string_view text) = 0;
@@ -27,6 +28,8 @@ public:
     virtual bool IsSpeedTrialSelected() const = 0;
     // The player is back from a level of this world.
     virtual void ReturnToPortal(std::string_view world) = 0;
+    // The player found the button behind the pause menu's tree.
+    virtual void UnlockXH() = 0;
 
 protected:
     ~PhoneMenuRole() = default;

@@ -126,6 +126,7 @@ void SetVibration(bool enabled);
 VisualQuality GetVisualQuality();
 void SetVisualQuality(VisualQuality quality);
 VisualEffects GetVisualEffects();  // always Full in the editor scene
+VisualEffects GetStoredVisualEffects();
 void SetVisualEffects(VisualEffects effects);
 std::string GetLanguage();  // the name of a SystemLanguage; the machine's until one is chosen
 void SetLanguage(SystemLanguage language);

@@ -188,7 +188,11 @@ void SetVisualQuality(VisualQuality quality) {
 }
 
 VisualEffects GetVisualEffects() {
-    return Singletons::editor ? VisualEffects::Full : GetEnum(keyVisualEffects, VisualEffects::Full);
+    return Singletons::editor ? VisualEffects::Full : GetStoredVisualEffects();
+}
+
+VisualEffects GetStoredVisualEffects() {
+    return GetEnum(keyVisualEffects, VisualEffects::Full);
 }
 
 void SetVisualEffects(VisualEffects effects) {

@@ -1,0 +1,141 @@
+// The pause menu's settings page.
+#include "audio/calibration/Calibration.h"
+#include "foundation/input/JXInput.h"
+#include "foundation/look/Widgets.h"
+#include "foundation/save/Persistence.h"
+#include "foundation/strings/JXString.h"
+#include "foundation/util/scrMisc.h"
+#include "menus/pause/PauseMenu.h"
+#include "platform/device/Application.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Interface.h"
+
+namespace twofold {
+namespace {
+
+constexpr int clearData_timesToConfirm = 3;
+constexpr float SCROLL_SECONDS = 0.15f;
+
+std::string RowLabel(Setting setting) {
+    const std::string label = JXString::Get(KeyOfSetting(setting));
+    if (setting != Setting::InputOffset || !scrMisc::IsMobile()) return label;
+    return label + ": " + Calibration::currentPreset.ReadableOutputName();
+}
+
+}  // namespace
+
+PauseArrowButton& PauseMenu::selectedRow() const {
+    return static_cast<PauseArrowButton&>(*currentButtons_[selectedIndex_]);
+}
+
+void PauseMenu::ShowSettingsMenu() {
+    settings_.BeginVisit();
+    // The phone build also runs on computers, which must keep their display rows.
+    if (scrMisc::IsMobile() && Application::machine().isPhone) scrMisc::platform = Platform::Android;
+
+    std::vector<Handle<GeneralPauseButton>> rows;
+    for (const Handle<PauseArrowButton>& row : settingsButtons) {
+        row->object().SetActive(false);
+        row->label->text = RowLabel(row->setting);
+        if (row->IsListed()) rows.emplace_back(*row);
+    }
+    isOnSettingsMenu_ = true;
+    pauseMenuContainer->SetActive(false);
+    settingsMenu->object().SetActive(true);
+    List(std::move(rows), 0);
+    scroll_.Kill();
+    settingsScrollRect->SetOffset(Vec2(0));
+    UpdateSettingsPage();
+}
+
+void PauseMenu::HideSettingsMenu() {
+    Show(static_cast<int>(std::ranges::find(pauseButtons_, Action::Settings) - pauseButtons_.begin()));
+}
+
+void PauseMenu::SettingsMenu_BackButton() {
+    if (!isOnSettingsMenu_) return;
+    if (isEditing()) return Hide();
+    HideSettingsMenu();
+    PlaySfx();
+}
+
+void PauseMenu::ReadSettingsPageKeys() {
+    if (JXInput::cancelPressed()) return SettingsMenu_BackButton();
+
+    if (JXInput::downPress()) {
+        MoveFocus(1);
+    } else if (JXInput::upPress()) {
+        MoveFocus(-1);
+    }
+    if (JXInput::leftPress()) {
+        SelectSettingsMenu(-1);
+    } else if (JXInput::rightPress()) {
+        SelectSettingsMenu(1);
+    } else if (JXInput::anyPlayerPress()) {
+        PressSelectedRow();
+    }
+}
+
+void PauseMenu::SelectSettingsMenu(int direction) {
+    ui::ClearFocus();
+    PlaySfx();
+    settings_.Change(selectedRow().setting, direction);
+    selectedRow().PlayArrowAnimation(direction > 0);
+}
+
+void PauseMenu::PressSelectedRow() {
+    const Setting setting = selectedRow().setting;
+    if (setting == Setting::Language) SettingValues::ConfirmLanguageChange();
+    if (setting == Setting::Resolution) settings_.ApplyResolution();
+    if (setting == Setting::ClearData) StartTask(ClearDataButtonWasSelected());
+}
+
+Task<> PauseMenu::ClearDataButtonWasSelected() {
+    if (++clearDataPresses_ != clearData_timesToConfirm) co_return;
+    co_await NextFrame();
+    Persistence::ClearData();
+    GoToLevelSelect();
+}
+
+// As near to the middle of the list as its ends allow.
+void PauseMenu::ScrollToSelectedRow() {
+    ui::ScrollArea& list = *settingsScrollRect;
+    const ui::Box& row = selectedRow().box();
+    const float rowMiddle = row.rect().centre().y + row.transform().localPosition().y;
+    const float fromTop = list.content->rect().max.y - rowMiddle;
+    const float target = std::clamp(fromTop - list.window().size().y / 2, 0.0f, list.range().y);
+    const auto read = [&list] { return list.offset().y; };
+    const auto write = [&list](float y) { list.SetOffset({0, y}); };
+    scroll_.Kill();
+    scroll_ = Tweens::To(list, read, write, target, SCROLL_SECONDS).Unscaled();
+}
+
+// Read afresh in every frame: the screen takes a frame to follow a change, and the desktop may change it too.
+void PauseMenu::UpdateSettingsPage() const {
+    for (const Handle<PauseArrowButton>& row : settingsButtons) {
+        row->valueLabel->text = settings_.ValueText(row->setting);
+        if (row->setting != Setting::Language) continue;
+        const Font& script = *JXString::GetFontDataForLanguage(settings_.selectedLanguage()).font;
+        row->valueLabel->font = Font::Get({.language = script.description().language});
+    }
+
+    const Setting setting = selectedRow().setting;
+    infoTitle->text = JXString::Get(KeyOfSetting(setting));
+    infoText->text = JXString::Get(InfoKey());
+    applyButton->object().SetActive(setting == Setting::Language || setting == Setting::Resolution);
+    applyButton->interactable =
+        setting == Setting::Language ? SettingValues::hasChosenLanguage() : settings_.hasChosenResolution();
+    clearDataButton->object().SetActive(setting == Setting::ClearData);
+    inputOffsetReset->object().SetActive(setting == Setting::InputOffset && SettingValues::CanResetInputOffset());
+}
+
+std::string PauseMenu::InfoKey() const {
+    switch (clearDataPresses_) {
+        case 0: return KeyOfSetting(selectedRow().setting) + "Info";
+        case 1: return "pauseMenu.settings.clearData2Left";
+        case 2: return "pauseMenu.settings.clearData1Left";
+        default: return "pauseMenu.settings.dataErased";
+    }
+}
+
+}  // namespace twofold
