@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "menus/pause/SettingValues.h"
 #include "foundation/SharedEnums.h"
+#include "menus/pause/SettingValues.h"
+#include "platform/math/Color.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Element.h"
 

@@ -19,7 +19,7 @@ class RawImage;
 class ScrollArea;
 }  // namespace ui
 
-class PauseMenu final : public KRVBase, private PauseMenuRole {
+class PauseMenu final : public KRVBase, public PauseMenuRole {
 public:
     using Action = PauseButton::Action;
 

@@ -79,8 +79,11 @@ void PauseMenu::ReadSettingsPageKeys() {
 void PauseMenu::SelectSettingsMenu(int direction) {
     ui::ClearFocus();
     PlaySfx();
-    settings_.Change(selectedRow().setting, direction);
-    selectedRow().PlayArrowAnimation(direction > 0);
+    const Setting setting = selectedRow().setting;
+    settings_.Change(setting, direction);
+    const bool still =
+        setting == Setting::InputOffset || setting == Setting::VisualOffset || setting == Setting::PerfectsOnlyMode;
+    if (!still) selectedRow().PlayArrowAnimation(direction > 0);
 }
 
 void PauseMenu::PressSelectedRow() {

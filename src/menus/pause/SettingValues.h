@@ -1,4 +1,5 @@
-// What the rows of the settings page show, and what a step to the left or the right does to each. Changes apply at once.
+// What the rows of the settings page show, and what a step to the left or the right does to each. Changes apply at
+// once.
 #pragma once
 
 #include <map>

@@ -52,6 +52,7 @@ scrController& BuildController(const PlayRigOptions& options, scrCamera& camera)
     controller.failbar = object.CreateChild("FailBar").Add<scrFailBar>();
     controller.failbar->isactive = playable;
     controller.hitTextTemplate = HitTextTemplate();
+    controller.canvasTemplate = PauseMenuTemplate();
     GivePlayTemplates(controller);
     return controller;
 }
