@@ -11,3 +11,6 @@ file(CREATE_LINK ${TWOFOLD_RENDERED} ${TWOFOLD_SHARE}/rendered SYMBOLIC)
 # Each preset notes for itself that it has looked at the scores; see tools/compose.
 string(MD5 build_tree ${PROJECT_BINARY_DIR})
 set(TWOFOLD_RENDERED_STAMP ${TWOFOLD_RENDERED}/.checked-${build_tree})
+
+# Playable copies of the levels under examples/.
+set(TWOFOLD_EXAMPLES ${PROJECT_SOURCE_DIR}/build/examples)

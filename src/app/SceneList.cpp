@@ -3,6 +3,7 @@
 #include "platform/scene/Stage.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/editor/EditorScene.h"
 #include "scenes/level/LevelScene.h"
 
 namespace twofold {
@@ -11,6 +12,7 @@ void RegisterScenes() {
     Stage& stage = Stage::Get();
     stage.RegisterScene("scnSplash", BuildSplashScene);
     stage.RegisterScene("scnLoading", BuildLoadingScene);
+    stage.RegisterScene("scnEditor", BuildEditorScene);
     RegisterLevelScenes();
 }
 

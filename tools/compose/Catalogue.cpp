@@ -85,4 +85,11 @@ Catalogue Catalogue::Read(const fs::path& assets) {
     return catalogue;
 }
 
+Catalogue Catalogue::ReadExample(const fs::path& folder) {
+    Catalogue catalogue;
+    AddAll(catalogue, folder, ".score", AddSongs);
+    for (Piece& piece : catalogue.pieces) piece.file = fs::path(piece.file).filename().string();
+    return catalogue;
+}
+
 }  // namespace twofold::compose

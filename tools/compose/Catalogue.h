@@ -31,6 +31,8 @@ struct Catalogue {
     std::vector<std::string> errors;
 
     static Catalogue Read(const std::filesystem::path& assets);
+    // The songs of an example level's folder, named to lie beside the level.
+    static Catalogue ReadExample(const std::filesystem::path& folder);
 };
 
 }  // namespace twofold::compose

@@ -51,6 +51,18 @@ void WritePicture(const std::string& drawing, const std::filesystem::path& file)
     Files::Write(file, svg.Rasterise(IVec2(svg.size() * scale)).EncodePng());
 }
 
+// Makes a playable level of a folder of texts: scores become songs and drawings become images.
+bool AssembleExample(const std::filesystem::path& folder, const Options& options) {
+    Files::CreateFolder(options.render.output);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::filesystem::path& file = entry.path();
+        std::filesystem::path made = options.render.output / file.filename();
+        if (file.extension() == ".svg") WritePicture(Files::ReadText(file), made.replace_extension(".png"));
+        if (file.extension() == ".korvan") Files::Copy(file, made);
+    }
+    return Render(Catalogue::ReadExample(folder), options);
+}
+
 bool CheckPath(const WorldLevel& level, const ScoredWorld& scored, const Catalogue& catalogue, const Options& options) {
     const LevelCheck check(level, scored, catalogue.worlds);
     fmt::print("{:<9}{:>4} floors {:>6.1f} s {:>5.4g} bpm   peak {} taps a second\n", level.name, check.floors,
@@ -100,8 +112,16 @@ int Run(int argc, char** argv) {
     check->add_option("names", options.names, "Keys of worlds or names of levels; all by default");
     check->add_option("--pictures", options.pictures, "Draw each path into this folder");
     check->add_flag("--audio", options.audio, "Also render the songs, and measure their loudness and onsets");
+    std::filesystem::path exampleFolder;
+    CLI::App* example = app.add_subcommand("example", "Assemble a playable copy of an example level in --output");
+    example->add_option("folder", exampleFolder, "Its sources")->required()->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
+    if (example->parsed()) {
+        // Rendering removes the songs that it does not know of, so the game's own folder must never stand in.
+        if (app.count("--output") == 0) throw std::invalid_argument("example needs --output");
+        return AssembleExample(exampleFolder, options) ? 0 : 1;
+    }
     const Catalogue catalogue = Catalogue::Read(options.assets);
     return (render->parsed() ? Render(catalogue, options) : Check(catalogue, options)) ? 0 : 1;
 }

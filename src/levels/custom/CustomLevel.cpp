@@ -1,6 +1,7 @@
 #include "levels/custom/CustomLevel.h"
 
 #include "audio/scrConductor.h"
+#include "foundation/GCNS.h"
 #include "foundation/GCS.h"
 #include "foundation/input/KeyCombo.h"
 #include "gameplay/PlayRoles.h"
@@ -15,6 +16,7 @@
 #include "levels/scrLevelMaker.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Stage.h"
 #include "platform/sound/AudioSource.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
@@ -30,6 +32,12 @@ constexpr int FRAMES_BEFORE_LOADING = 3;
 
 float FromPercent(int percent) {
     return static_cast<float>(percent) * 0.01f;
+}
+
+// The screen is still covered, so the wipe that quitting starts would only uncover an empty scene.
+void GoBackUnseen() {
+    scrController::QuitToMainMenu();
+    if (!Stage::Get().isLoading()) KRVBase::GoToScene(GCNS::sceneLoading);
 }
 
 }  // namespace
@@ -73,7 +81,7 @@ void CustomLevel::OnWake() {
 
 void CustomLevel::OnUpdate() {
     if (GCS::customLevelPaths && Time::frame() == startFrame_ + FRAMES_BEFORE_LOADING) {
-        if (!LoadAndPlayLevel(GCS::customLevelPaths->at(GCS::customLevelIndex))) scrController::QuitToMainMenu();
+        if (!LoadAndPlayLevel(GCS::customLevelPaths->at(GCS::customLevelIndex))) GoBackUnseen();
     }
     if (levelEditor && !levelEditor->active() &&
         (!GCS::customLevelPaths || JXEditorUtils::CheckForKeyCombo(true, true, Key::E))) {
