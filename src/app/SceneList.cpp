@@ -1,6 +1,7 @@
 #include "app/SceneList.h"
 
 #include "platform/scene/Stage.h"
+#include "scenes/CalibrationScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/editor/EditorScene.h"
@@ -11,6 +12,7 @@ namespace twofold {
 void RegisterScenes() {
     Stage& stage = Stage::Get();
     stage.RegisterScene("scnSplash", BuildSplashScene);
+    stage.RegisterScene("scnCalibration", BuildCalibrationScene);
     stage.RegisterScene("scnLoading", BuildLoadingScene);
     stage.RegisterScene("scnEditor", BuildEditorScene);
     RegisterLevelScenes();

@@ -190,7 +190,6 @@ void scrController::OnMusicScheduled() {
     if (GCS::checkpointNum != 0) {
         StartMusicAtCheckpoint();
     } else if (!GCS::d_oldConductor) {
-        conductor().song->SetTime(0);
         ChangeState(gameworld && !forceNoCountdown ? States::Countdown : States::PlayerControl);
     }
     if (!gameworld) uicontroller().FadeFromBlack(MENU_FADE_SECONDS);
