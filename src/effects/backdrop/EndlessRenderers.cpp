@@ -23,10 +23,12 @@ Rect EndlessRenderer::bounds() const {
 }
 
 Rect EndlessRenderer::SeenBy(const Batcher& batcher) const {
-    const Mat4 toWorld = glm::inverse(batcher.viewProjection());
-    const auto corner = [&](float x, float y) { return Vec2(transform().ToLocal(toWorld * Vec4(x, y, 0, 1))); };
-    const Vec2 middle = corner(0, 0);
-    const Vec2 reach = glm::max(glm::abs(corner(1, 1) - middle), glm::abs(corner(1, -1) - middle));
+    const Mat4 toView = batcher.viewProjection() * transform().localToWorld();
+    const glm::mat2 axes{Vec2(toView[0]), Vec2(toView[1])};
+    if (!std::isnormal(glm::determinant(axes))) return {};
+    const glm::mat2 fromView = glm::inverse(axes);
+    const Vec2 middle = fromView * -Vec2(toView[3]);
+    const Vec2 reach = glm::abs(fromView[0]) + glm::abs(fromView[1]);
     return Rect::Around(middle, glm::min(reach, FARTHEST_SEEN) * 2.01f);
 }
 

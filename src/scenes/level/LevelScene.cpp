@@ -6,6 +6,7 @@
 #include "effects/ffxCheckpoint.h"
 #include "effects/scrVfx.h"
 #include "foundation/GCNS.h"
+#include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/floors/scrFloor.h"
 #include "levels/scrLevelMaker.h"
@@ -72,6 +73,8 @@ void BuildLevelScene(const WorldLevel& level) {
     SetUpController(rig.controller, level);
     SetUpSong(rig.conductor, level);
     LayTrack(rig, level);
+    // Trailing two beats of the music behind, the camera would lose fast planets.
+    rig.camera.speedAffectedByBPMChanges = true;
 
     LevelSet set{level, rig, {}};
     BuildScenery(set);

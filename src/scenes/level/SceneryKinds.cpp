@@ -145,7 +145,11 @@ void Bars(SceneryJob& job) {
     ColourScheme& scheme = job.set.rig.vfx.currentColourScheme;
     scheme.colourBarsIdle = job.arguments.Colour("idle", scheme.colourBarsIdle);
     scheme.colourBarsHit = job.arguments.Colour("hit", scheme.colourBarsHit);
-    AddSpectrumBars(job.set.rig).SetParent(&job.AddBody());
+    SceneObject& row = AddSpectrumBars(job.set.rig);
+    row.SetParent(&job.AddBody());
+    const Vec2 slimming(job.arguments.Number("width", 1, 0.01f, 2), 1);
+    for (SceneObject* bar : row.children()) bar->SetLocalScale(Vec2(bar->localScale()) * slimming);
+    row.SetLocalScale(Vec2(1, job.arguments.Number("height", 1, 0.01f, 10)));
 }
 
 // Not a thing in the scenery, but its light on the floors that the planets have passed.
