@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "audio/calibration/Calibration.h"
 #include "audio/scrConductor.h"
+#include "foundation/GCS.h"
 #include "foundation/Services.h"
 #include "gameplay/floors/scrFloor.h"
 #include "levels/scrLevelMaker.h"
@@ -117,6 +118,28 @@ TEST_F(Conductor, AScrubPastTheEndOfTheSongKeepsTheLevelsTime) {
     Step(122);
     EXPECT_NEAR(conductor->songposition_minusi(), 32, 1.0 / 60);
     EXPECT_EQ(test::TimesLogged("Desync"), 0);
+}
+
+TEST_F(Conductor, AfterAScrubTheClockIsPulledOntoASongThatWaits) {
+    GiveSong(20);
+    conductor->song->SetPitch(2);
+    LayFloors({0, 2, 10, 11});
+    StartAndWaitForSchedule();
+    conductor->ScrubMusicToTile(2);
+    conductor->song->Pause();
+    Step(13);
+    EXPECT_EQ(test::TimesLogged("Desync Fix Attempt"), 1);
+    EXPECT_NEAR(conductor->songposition_minusi(), 10, 2.0 / 60 + SAMPLE);
+}
+
+TEST_F(Conductor, TheLegacyClockReadsTheSongItself) {
+    GCS::d_oldConductor = true;
+    GiveSong(20);
+    StartAndWaitForSchedule();
+    Step(60);
+    EXPECT_EQ(conductor->song->volume(), 1);
+    EXPECT_NEAR(conductor->song->time(), 1.2, 0.05);
+    EXPECT_NEAR(conductor->songposition_minusi(), conductor->song->time() - scrConductor::calibration_i(), SAMPLE);
 }
 
 TEST_F(Conductor, AFloorThatIsDueAsTheSongStartsStillSoundsFromItsFirstSample) {
