@@ -6,7 +6,7 @@
 namespace twofold {
 namespace {
 
-constexpr std::array PART_NAMES{"Icon", "IconOutline", "Arrow", "ArrowOutline", "TopGlow", "BottomGlow"};
+constexpr std::array PART_NAMES{"Icon", "IconOutline", "Arrow", "ArrowOutline"};
 constexpr float ARROW_DISTANCE = 0.3f;
 
 // Stays upright however its floor turns, at no cost in the frames in which it is not seen.
@@ -30,13 +30,45 @@ private:
 
 }  // namespace
 
+// Sits on the floor's own object, beside the tile.
+class FloorGlow final : public Renderer {
+public:
+    void Show(const Sprite& sprite, float scale, Color color, int order) {
+        const Rect rect{sprite.bounds().min * scale, sprite.bounds().max * scale};
+        if (std::exchange(rect_, rect) != rect) BoundsChanged();
+        sprite_ = sprite;
+        material.color = color;
+        sortingOrder = order;
+    }
+
+    void Draw(Batcher& batcher) override {
+        batcher.AddSprite(sprite_, material, transform().localToWorld(), {rect_}, Colors::White);
+    }
+
+private:
+    Rect localBounds() const override { return rect_; }
+
+    Sprite sprite_;
+    Rect rect_;
+};
+
 void FloorOverlays::Show(SceneObject& floor) {
     const Color white = Colors::White.WithAlpha(opacity);
     ShowPart(floor, ICON_OUTLINE, outlined ? icon.outline : Sprite(), white, tileOrder + 1);
     ShowPart(floor, ICON, icon.picture, white, tileOrder + 2);
     ShowArrow(floor);
-    ShowGlow(floor, TOP_GLOW, topGlow, FloorArt::Get().topGlow, tileOrder + topGlowLift);
-    ShowGlow(floor, BOTTOM_GLOW, bottomGlow, FloorArt::Get().bottomGlow, SortingOrders::FLOOR_UNDERGLOW);
+    if (glowing) PrepareGlows(floor);
+    if (!topLight_) return;
+    ShowGlow(*topLight_, topGlow, FloorArt::Get().topGlow, tileOrder + topGlowLift);
+    ShowGlow(*bottomLight_, bottomGlow, FloorArt::Get().bottomGlow, SortingOrders::FLOOR_UNDERGLOW);
+}
+
+void FloorOverlays::PrepareGlows(SceneObject& floor) {
+    if (topLight_) return;
+    for (Handle<FloorGlow>* light : {&topLight_, &bottomLight_}) {
+        *light = floor.Add<FloorGlow>();
+        (*light)->SetEnabled(false);
+    }
 }
 
 SpriteRenderer* FloorOverlays::iconRenderer() const {
@@ -76,10 +108,9 @@ void FloorOverlays::ShowArrow(SceneObject& floor) {
     }
 }
 
-void FloorOverlays::ShowGlow(SceneObject& floor, Part part, const Glow& glow, const Sprite& usual, int order) {
-    const Sprite& sprite = glow.sprite ? glow.sprite : usual;
-    SpriteRenderer* renderer = ShowPart(floor, part, glowing ? sprite : Sprite(), glow.color, order);
-    if (renderer && renderer->transform().localScale().x != glow.scale) renderer->transform().SetLocalScale(glow.scale);
+void FloorOverlays::ShowGlow(FloorGlow& light, const Glow& glow, const Sprite& usual, int order) const {
+    light.Show(glow.sprite ? glow.sprite : usual, glow.scale, glow.color, order);
+    light.SetEnabled(glowing && glow.color.a > 0);
 }
 
 }  // namespace twofold

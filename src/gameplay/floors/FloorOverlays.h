@@ -10,6 +10,7 @@
 
 namespace twofold {
 
+class FloorGlow;
 class SpriteRenderer;
 
 class FloorOverlays {
@@ -28,8 +29,9 @@ public:
 
     static constexpr float TOP_GLOW_SCALE = 0.4f;
 
-    // Makes the floor's children show the fields below.
+    // Makes the floor show the fields below.
     void Show(SceneObject& floor);
+    void PrepareGlows(SceneObject& floor);
     // Null while there is none to show.
     SpriteRenderer* iconRenderer() const;
     bool Owns(const SpriteRenderer& renderer) const;
@@ -47,14 +49,16 @@ public:
     int topGlowLift = 3;
 
 private:
-    enum Part { ICON, ICON_OUTLINE, ARROW, ARROW_OUTLINE, TOP_GLOW, BOTTOM_GLOW, PART_COUNT };
+    enum Part { ICON, ICON_OUTLINE, ARROW, ARROW_OUTLINE, PART_COUNT };
 
     // Null for an empty sprite.
     SpriteRenderer* ShowPart(SceneObject& floor, Part part, const Sprite& sprite, Color color, int order);
     void ShowArrow(SceneObject& floor);
-    void ShowGlow(SceneObject& floor, Part part, const Glow& glow, const Sprite& usual, int order);
+    void ShowGlow(FloorGlow& light, const Glow& glow, const Sprite& usual, int order) const;
 
     std::array<Handle<SpriteRenderer>, PART_COUNT> parts_;
+    Handle<FloorGlow> topLight_;
+    Handle<FloorGlow> bottomLight_;
 };
 
 }  // namespace twofold

@@ -47,7 +47,11 @@ std::vector<Band> BandsOf(TrackStyle style, Color edge) {
         case TrackStyle::Gems: return {{9, 9, edge}, {5.5f, 5.5f, Grey(0.62f)}, {2, 2, Grey(0.85f)}};
         case TrackStyle::Standard: break;
     }
-    return {even(0, edge), even(4, Grey(1)), even(7, Grey(0.84f)), even(9, Grey(0.93f))};
+    return {even(0, edge),
+            even(4.5f, {0.74f, 0.73f, 0.78f}),
+            even(8, {0.9f, 0.89f, 0.91f}),
+            even(11.5f, Grey(1)),
+            {2, 2, Grey(0.84f)}};
 }
 
 bool HasHalo(TrackStyle style) {
@@ -105,40 +109,55 @@ private:
         return {glm::floor(box.min), glm::ceil(box.max)};
     }
 
+    // Path data. All of it winds one way, so that pieces merge into one shape with one smooth edge.
+    static std::string Polygon(float bearing, std::initializer_list<Vec2> corners) {
+        std::string data = "M";
+        for (const Vec2 corner : corners) {
+            const Vec2 point = Rotated(corner, -bearing);
+            data += fmt::format("{:.2f} {:.2f} ", point.x, -point.y);
+        }
+        return data + "Z";
+    }
+
     static std::string Bar(float bearing, float length, float halfWidth) {
-        return fmt::format(R"svg(<rect x="{}" y="{}" width="{}" height="{}" transform="rotate({})"/>)svg", -halfWidth,
-                           -length, 2 * halfWidth, length + 1, bearing);
+        return Polygon(bearing, {{-halfWidth, 0}, {-halfWidth, length}, {halfWidth, length}, {halfWidth, 0}});
+    }
+
+    static std::string Disc(float radius) {
+        return fmt::format("M{0} 0A{0} {0} 0 0 1 {1} 0A{0} {0} 0 0 1 {0} 0Z", radius, -radius);
     }
 
     // Round, or on a mid-spin floor an arrowhead that the planet glances off.
     std::string Hub(float radius) const {
-        if (!pointed()) return fmt::format(R"(<circle r="{}"/>)", radius);
-        const float tip = radius * std::numbers::sqrt2_v<float> - 8;
-        return fmt::format(R"svg(<path d="M{0} -1V{1}L0 {2}L{3} {1}V-1Z" transform="rotate({4})"/>)svg", -radius,
-                           tip - radius, tip, radius, shape_.entryBearing);
+        if (!pointed()) return Disc(radius);
+        const float tip = std::max(radius * std::numbers::sqrt2_v<float> - 8, radius);
+        return Polygon(shape_.entryBearing,
+                       {{-radius, 1}, {radius, 1}, {radius, radius - tip}, {0, -tip}, {-radius, radius - tip}});
     }
 
     std::string Coats(std::span<const Arm> arms) const {
         std::string coats;
         for (const Band& band : bands_) {
-            coats += fmt::format(R"(<g fill="{}">{})", Paint(band.color), Hub(band.hubRadius));
-            for (const Arm& arm : arms) coats += Bar(arm.bearing, arm.length + MARGIN, band.halfWidth);
-            coats += "</g>";
+            std::string data = Hub(band.hubRadius);
+            for (const Arm& arm : arms) data += Bar(arm.bearing, arm.length + MARGIN, band.halfWidth);
+            coats += fmt::format(R"(<path fill="{}" d="{}"/>)", Paint(band.color), data);
         }
         return coats;
     }
 
-    // The coats are cut off together; one by one, the dark ones would bleed through at the arms' ends.
+    // The coats are merged before they are cut off; one by one, the dark ones would bleed through at the arms' ends.
     std::string Ribbon() const {
-        std::string cut = fmt::format(R"(<circle r="{}"/>)", REACH * 0.8f);
+        std::string cut = Disc(REACH * 0.8f);
         for (const Arm& arm : arms_) cut += Bar(arm.bearing, arm.length, HALF_WIDTH + 1);
-        return fmt::format(R"svg(<clipPath id="cut">{}</clipPath><g clip-path="url(#cut)">{}{}</g>)svg", cut,
-                           Coats(arms_), Fold());
+        return fmt::format(R"svg(<clipPath id="cut"><path d="{}"/></clipPath>)svg"
+                           R"svg(<g clip-path="url(#cut)"><g opacity="0.9999">{}{}</g></g>)svg",
+                           cut, Coats(arms_), Fold());
     }
 
     // The entry arm lies over the exit arm, and its edge fades out towards the hub.
     std::string Fold() const {
-        if (arms_.size() < 2 || TurnDegrees(shape_) >= FOLD_BELOW_DEGREES) return {};
+        const bool slender = bands_.front().halfWidth < HALF_WIDTH;
+        if (slender || arms_.size() < 2 || TurnDegrees(shape_) >= FOLD_BELOW_DEGREES) return {};
         const Vec2 along = Towards(shape_.entryBearing) * Vec2(1, -1);
         const Vec2 from = along * 14.0f;
         const Vec2 to = along * 52.0f;
@@ -149,28 +168,36 @@ private:
             from.x, from.y, to.x, to.y, Coats(std::span(arms_).first(1)));
     }
 
+    // Only beside the ribbon and its continuation: beneath it, it would show at the joints.
     std::string Halo() const {
+        if (!HasHalo(style_)) return {};
         constexpr int RINGS = 7;
         std::string halo;
-        for (int ring = 1; ring <= RINGS && HasHalo(style_); ++ring) {
+        for (int ring = 1; ring <= RINGS; ++ring) {
             const float radius = HALF_WIDTH + HALO_WIDTH * static_cast<float>(ring) / RINGS;
-            halo +=
-                fmt::format(R"(<g fill="#fff" opacity="{}">{})", 0.09f - 0.01f * static_cast<float>(ring), Hub(radius));
-            for (const Arm& arm : arms_) halo += Bar(arm.bearing, REACH, radius);
-            halo += "</g>";
+            std::string data = Hub(radius);
+            for (const Arm& arm : arms_) data += Bar(arm.bearing, REACH, radius);
+            const float opacity = 0.09f - 0.01f * static_cast<float>(ring);
+            halo += fmt::format(R"(<path fill="#fff" fill-opacity="{}" d="{}"/>)", opacity, data);
         }
-        return halo;
+        std::string ribbon = Hub(HALF_WIDTH - 1);
+        for (const Arm& arm : arms_) ribbon += Bar(arm.bearing, 2 * REACH, HALF_WIDTH - 1);
+        return fmt::format(R"svg(<mask id="beside"><circle r="120" fill="#fff"/><path d="{}"/></mask>)svg"
+                           R"svg(<g mask="url(#beside)">{}</g>)svg",
+                           ribbon, halo);
     }
 
     // Marks where the planet lands; the top glow lights it.
     std::string Lamp() const {
+        if (shape_.bare) return {};
         switch (style_) {
             case TrackStyle::Neon: return R"(<circle r="8" fill="none" stroke="#fff" stroke-width="3"/>)";
             case TrackStyle::NeonLight:
                 return R"(<circle r="14" fill="#fff" opacity="0.2"/><circle r="9" fill="#fff"/>)";
             case TrackStyle::Standard:
-                return fmt::format(R"(<circle r="12.5" fill="#fff"/><circle r="10" fill="{}"/>)",
-                                   Paint(Lerp(Colors::White, edge_, 0.42f)));
+                return fmt::format(
+                    R"(<circle r="16" fill="#fff"/><circle r="9.5" fill="#d6d6d6" stroke="{}" stroke-width="4"/>)",
+                    Paint(Lerp(Colors::White, edge_, 0.62f)));
             default: return {};
         }
     }
@@ -204,8 +231,8 @@ private:
     std::string TurnMark() const {
         if (!turnsBack() || shape_.midSpin) return {};
         const Color color = HasHalo(style_) ? Colors::White : Lerp(Colors::White, edge_, 0.55f);
-        return fmt::format(R"(<circle r="20.05" fill="none" stroke="{}" stroke-width="4" stroke-linecap="round" )"
-                           R"(stroke-dasharray="0.5 10"/>)",
+        return fmt::format(R"(<circle r="21.73" fill="none" stroke="{}" stroke-width="4" stroke-linecap="round" )"
+                           R"(stroke-dasharray="0.5 10.877"/>)",
                            Paint(color));
     }
 
@@ -224,7 +251,7 @@ int Steps(float bearing) {
 
 Sprite Get(const TileShape& shape, TrackStyle style, Color edge) {
     const std::tuple key(Steps(shape.entryBearing), Steps(shape.exitBearing), shape.hasEntry, shape.hasExit,
-                         shape.midSpin, shape.big, style, edge.r, edge.g, edge.b);
+                         shape.midSpin, shape.bare, shape.big, style, edge.r, edge.g, edge.b);
     static std::map<std::remove_const_t<decltype(key)>, Sprite> tiles;
     Sprite& tile = tiles[key];
     if (!tile) tile = Art::FromSvg(TileDrawing(shape, style, edge).Svg(), "tile");

@@ -18,6 +18,8 @@ struct TileShape {
     bool hasEntry = true;
     bool hasExit = true;
     bool midSpin = false;
+    // Without the lamp on its hub, to make room for an icon.
+    bool bare = false;
     // For floors 1.5 units apart rather than 1.
     bool big = true;
 };

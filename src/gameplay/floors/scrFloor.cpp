@@ -69,20 +69,31 @@ TileShape scrFloor::tileShape() const {
             .hasEntry = seqID > 0,
             .hasExit = static_cast<bool>(nextfloor),
             .midSpin = midSpin,
+            .bare = static_cast<bool>(overlays_.icon.picture),
             .big = !lm2 || lm2->BigTiles};
 }
 
 void scrFloor::SetSpriteFromChar(bool rotate) {
     if (!controller().d_tiling) return;
-    const int style = styleNum == RANDOM_STYLE ? scrMisc::GetRandInt(LAST_STYLE) : std::clamp(styleNum, 0, LAST_STYLE);
-    floorsprite->SetSprite(TileArt::Get(tileShape(), static_cast<TrackStyle>(style), lm2->edgeColor));
-    sprStartingSprite_ = floorsprite->sprite();
+    tileStyle_ = styleNum == RANDOM_STYLE ? scrMisc::GetRandInt(LAST_STYLE) : std::clamp(styleNum, 0, LAST_STYLE);
+    ShowTile();
     if (rotate) scrMisc::Rotate2DCW(transform(), TileTurn());
+}
+
+void scrFloor::ShowTile() {
+    sprStartingSprite_ = TileArt::Get(tileShape(), static_cast<TrackStyle>(*tileStyle_), lm2->edgeColor);
+    floorsprite->SetSprite(sprStartingSprite_);
+}
+
+void scrFloor::SetIcon(OutlinedSprite icon) {
+    const bool hadIcon = static_cast<bool>(overlays_.icon.picture);
+    overlays_.icon = std::move(icon);
+    if (tileStyle_ && hadIcon != static_cast<bool>(overlays_.icon.picture)) ShowTile();
 }
 
 void scrFloor::CheckPortalSprite() {
     const bool onIcon = isportal && controller().d_tiling;
-    if (onIcon || !isportal) overlays_.icon = {onIcon ? FloorArt::Get().portal : Sprite()};
+    if (onIcon || !isportal) SetIcon({onIcon ? FloorArt::Get().portal : Sprite()});
     // Before the first frame the tile is still the starting one.
     if (!onIcon && sprStartingSprite_) floorsprite->SetSprite(isportal ? FloorArt::Get().portal : sprStartingSprite_);
     ShowOverlays();
@@ -91,10 +102,10 @@ void scrFloor::CheckPortalSprite() {
 void scrFloor::UpdateIconSprite() {
     const FloorArt& art = FloorArt::Get();
     if (floorIcon == FloorIcon::Swirl || (floorIcon == FloorIcon::None && changeDir)) {
-        overlays_.icon = isCCW ? art.swirl : art.swirlCW;
-        overlays_.arrow = TwirlArrow(isCCW);
+        SetIcon(isCCW ? art.swirl : art.swirlCW);
+        overlays_.arrow = TwirlArrow();
     } else {
-        overlays_.icon = ChooseIcon();
+        SetIcon(ChooseIcon());
         overlays_.arrow.reset();
     }
     overlays_.outlined = controller().usingOutlines;
@@ -125,10 +136,10 @@ OutlinedSprite scrFloor::ChooseIcon() const {
 }
 
 // It lies halfway along the sweep, and is red when that is shorter than a beat.
-FloorOverlays::Arrow scrFloor::TwirlArrow(bool counterClockwise) const {
+FloorOverlays::Arrow scrFloor::TwirlArrow() const {
     const double sweep = Path::AngleLength(*this);
-    const double middle = entryangle + sweep * (counterClockwise ? -0.5 : 0.5);
-    return {counterClockwise ? FloorArt::Get().arrow : FloorArt::Get().arrowCW,
+    const double middle = entryangle + sweep * (isCCW ? -0.5 : 0.5);
+    return {isCCW ? FloorArt::Get().arrow : FloorArt::Get().arrowCW,
             JXUtils::GetColor(sweep < NEARLY_HALF_TURN ? PlanetColor::DefaultRed : PlanetColor::DefaultBlue),
             90 - Degrees(middle) - startRot.z};
 }

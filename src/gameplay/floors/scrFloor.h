@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
 
     static constexpr int RANDOM_STYLE = -1;
 
+    // A planet is on its way: makes now what lighting up needs, so that the tap need not.
+    void ExpectLanding() { overlays_.PrepareGlows(object()); }
     // A planet has landed.
     void LightUp(HitMargin hitmargin);
     void SetToRandomColor();
@@ -125,6 +128,8 @@ private:
 
     float TileTurn() const;
     TileShape tileShape() const;
+    void ShowTile();
+    void SetIcon(OutlinedSprite icon);
     void ListenToBeats();
     void AddPickingCollider();
     void LeaveTypedLetter();
@@ -132,12 +137,14 @@ private:
     void ChooseLitSprites(const scrVfx& vfx);
     int LitSpriteIndex(const scrVfx& vfx) const;
     OutlinedSprite ChooseIcon() const;
-    FloorOverlays::Arrow TwirlArrow(bool counterClockwise) const;
+    FloorOverlays::Arrow TwirlArrow() const;
     void BeginFading();
     void SetOverlayOpacities(Opacities opacities);
     void ShowOverlays() { overlays_.Show(object()); }
 
     FloorOverlays overlays_;
+    // Unset while the tile is the one that the scene gave it.
+    std::optional<int> tileStyle_;
     Sprite sprStartingSprite_;
     float oriScaleTile_ = 1;
     bool listensToBeats_ = false;

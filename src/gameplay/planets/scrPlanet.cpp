@@ -81,6 +81,7 @@ void scrPlanet::OnUpdate() {
     // Before the orbit, so that the pair does not stretch on a moving floor.
     if (controller().stickToFloor && currfloor) transform().SetPosition(currfloor->transform().position());
     UpdateOrbit();
+    if (currfloor && currfloor->nextfloor) currfloor->nextfloor->ExpectLanding();
 }
 
 void scrPlanet::UpdateOrbit() {
