@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include "drive/TestPlayer.h"
+#include "foundation/GCS.h"
 #include "foundation/JXC.h"
 #include "gameplay/control/scrController.h"
 
@@ -16,6 +17,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 
 // The time is that of a whole run; the counters are those of its frames.
 void PlayLevel(benchmark::State& state, const char* level, bool draw) {
+    GCS::checkpointNum = 0;
     Driver game({.scene = level}, {.size = {1280, 720}, .framesPerSecond = FRAMES_PER_SECOND, .drawEveryFrame = draw});
     TestPlayer(game).Begin();
     JXC::setAutoPlay(true);

@@ -16,6 +16,13 @@ constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
 constexpr float FARTHEST_SEEN = 100;
 constexpr float HORIZON_FADE_HEIGHT = 3;
 
+// For large areas: it reads no texture and, where it can, not the screen either.
+Material FlatPaint(Material material, bool opaque) {
+    material.SetShader(Shader::Named("sky"));
+    if (opaque && material.tint().a >= 1 && material.blend == Blend::Normal) material.blend = Blend::Replace;
+    return material;
+}
+
 }  // namespace
 
 Rect EndlessRenderer::bounds() const {
@@ -32,9 +39,7 @@ Rect EndlessRenderer::SeenBy(const Batcher& batcher) const {
     return Rect::Around(middle, glm::min(reach, FARTHEST_SEEN) * 2.01f);
 }
 
-SkyGradient::SkyGradient(std::span<const Color> colours) : stops_(Spread(colours)) {
-    material.SetShader(Shader::Named("sky"));
-}
+SkyGradient::SkyGradient(std::span<const Color> colours) : stops_(Spread(colours)) {}
 
 SkyGradient::Stops SkyGradient::Spread(std::span<const Color> colours) {
     Stops stops;
@@ -56,11 +61,7 @@ void SkyGradient::BlendTo(std::span<const Color> colours, Transition transition)
 
 void SkyGradient::Draw(Batcher& batcher) {
     const Rect seen = SeenBy(batcher);
-    // Not blending saves a read of every pixel.
-    Material used = material;
-    const bool opaque = material.tint().a >= 1 && std::ranges::all_of(stops_, [](Color c) { return c.a >= 1; });
-    if (opaque && used.blend == Blend::Normal) used.blend = Blend::Replace;
-
+    const Material used = FlatPaint(material, std::ranges::all_of(stops_, [](Color stop) { return stop.a >= 1; }));
     const auto band = [&](float top, Color topColor, float bottom, Color bottomColor) {
         if (top <= bottom || (topColor.a <= 0 && bottomColor.a <= 0)) return;
         const auto corner = [&](float x, float y, Color color) {
@@ -84,7 +85,8 @@ void SceneryStrip::Draw(Batcher& batcher) {
     const Vec2 size = sprite_.size();
     const auto fill = [&](const std::optional<Color>& color, float bottom, float top) {
         if (!color || bottom >= top) return;
-        batcher.AddRect(nullptr, material, matrix, {{seen.min.x, bottom}, {seen.max.x, top}}, WHOLE_TEXTURE, *color);
+        batcher.AddRect(nullptr, FlatPaint(material, color->a >= 1), matrix, {{seen.min.x, bottom}, {seen.max.x, top}},
+                        WHOLE_TEXTURE, *color);
     };
     fill(below, seen.min.y, 0);
     fill(above, size.y, seen.max.y);
@@ -92,10 +94,10 @@ void SceneryStrip::Draw(Batcher& batcher) {
 
     // Asked for at its resting size, so that a zoom never has it rasterised again in the middle of a song.
     const float restingPixelsPerUnit = static_cast<float>(batcher.targetSize().y) / VIEW_HEIGHT;
-    const SpriteView& view = sprite_.ViewAlone(size * restingPixelsPerUnit);
+    const Sprite raster = Sprite::FromTexture(sprite_.ViewAlone(size * restingPixelsPerUnit).texture);
     for (float copy = std::floor(seen.min.x / size.x); copy * size.x < seen.max.x; ++copy) {
         const Rect place{{copy * size.x, 0}, {(copy + 1) * size.x, size.y}};
-        batcher.AddRect(view.texture, material, matrix, place, view.uv, Colors::White);
+        batcher.AddSprite(raster, material, matrix, {.rect = place}, Colors::White);
     }
 }
 

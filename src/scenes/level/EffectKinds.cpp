@@ -11,6 +11,7 @@
 #include "effects/track/ffxChangeTrack.h"
 #include "effects/track/ffxMoveFloorPlus.h"
 #include "effects/track/ffxRecolorFloorPlus.h"
+#include "gameplay/camera/scrCamera.h"
 #include "levels/scrLevelMaker.h"
 #include "platform/system/Log.h"
 #include "platform/system/Strings.h"
@@ -56,6 +57,8 @@ void MoveCamera(EffectJob& job) {
     effect.targetZoom = job.arguments.Number("view", 1, 0.2f, 10);
     effect.movementType = job.arguments.Choice("follow", CamMovementType::Player);
     effect.dontDisable = job.arguments.Flag("always");
+    // The camera's own rotation would otherwise undo the turn in every frame.
+    if (effect.targetRot != 0) job.set.rig.camera.editorRotation = true;
 }
 
 void Flash(EffectJob& job) {

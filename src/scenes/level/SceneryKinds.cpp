@@ -148,7 +148,11 @@ void Bars(SceneryJob& job) {
     SceneObject& row = AddSpectrumBars(job.set.rig);
     row.SetParent(&job.AddBody());
     const Vec2 slimming(job.arguments.Number("width", 1, 0.01f, 2), 1);
-    for (SceneObject* bar : row.children()) bar->SetLocalScale(Vec2(bar->localScale()) * slimming);
+    const Sprite picture = job.arguments.Picture("art", "effects/spectrum-bar");
+    for (SceneObject* bar : row.children()) {
+        bar->SetLocalScale(Vec2(bar->localScale()) * slimming);
+        bar->Require<SpriteRenderer>().SetSprite(picture);
+    }
     row.SetLocalScale(Vec2(1, job.arguments.Number("height", 1, 0.01f, 10)));
 }
 

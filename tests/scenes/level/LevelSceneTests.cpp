@@ -88,7 +88,7 @@ TEST(LevelScene, EachMistakeIsReportedWithItsLineAndTheLevelStillPlays) {
 
 TEST(LevelScene, SkyAndGroundFillAWideViewAfterALongClimbWithTheCameraTurned) {
     DressedLevel level(R"(scenery sky colours=0000FF
-                          scenery strip art=scenery/disc at=0,-1 depth=0.2 below=00FF00
+                          scenery strip art=scenery/disc at=0,-2 depth=0.2 below=00FF00
                           effect camera at=2 turn=20 view=2 beats=1)",
                        "(1/2 3/2)*20", {420, 180});
     level.Load();
