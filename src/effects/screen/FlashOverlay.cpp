@@ -44,8 +44,11 @@ Rect FlashOverlay::bounds() const {
 }
 
 void FlashOverlay::Draw(Batcher& batcher) {
+    Mat4 worldToView = batcher.viewProjection();
+    // A flat camera drops depth, which could not be undone.
+    if (worldToView[2].z == 0) worldToView[2].z = 1;
     // Undoing the camera covers the view however it is turned or zoomed; the margin allows for rounding.
-    const Mat4 viewToWorld = glm::inverse(batcher.viewProjection());
+    const Mat4 viewToWorld = glm::inverse(worldToView);
     batcher.AddRect(nullptr, material, viewToWorld, {Vec2(-2), Vec2(2)}, {Vec2(0), Vec2(1)}, Colors::White);
 }
 
