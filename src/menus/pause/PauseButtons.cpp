@@ -83,6 +83,7 @@ void PauseButton::Tint(Color labelColor, Color iconColor, Color frameColor) cons
 
 void PauseArrowButton::SetFocus(bool focus) {
     label->color = valueLabel->color = focus ? SELECTED_LABEL : look::TEXT;
+    icon->color = focus ? SELECTED_ICON : look::TEXT_DIM;
     rectangle->color = focus ? SELECTED_LABEL : Colors::Clear;
     fill->color = focus ? SELECTED_FILL : Colors::Clear;
     for (const Handle<ui::Button>& arrow : {leftArrow, rightArrow}) {

@@ -34,6 +34,7 @@ public:
     Handle<ui::Panel> fill;
     // The frame.
     Handle<ui::Panel> rectangle;
+    Handle<ui::Image> icon;
     Handle<ui::Text> label;
 };
 
@@ -50,7 +51,6 @@ public:
     void ShowAsSelected();
 
     Action action = Action::Continue;
-    Handle<ui::Image> icon;
 
 private:
     void OnUpdate() override;

@@ -69,6 +69,7 @@ public:
     Handle<ui::ScrollArea> settingsScrollRect;
     std::vector<Handle<PauseArrowButton>> settingsButtons;
     // The card that explains the row in focus, and the pointer's ways to press that row.
+    Handle<ui::Image> infoIcon;
     Handle<ui::Text> infoTitle;
     Handle<ui::Text> infoText;
     Handle<ui::Button> applyButton;

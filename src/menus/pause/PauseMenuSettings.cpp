@@ -123,6 +123,7 @@ void PauseMenu::UpdateSettingsPage() const {
     }
 
     const Setting setting = selectedRow().setting;
+    infoIcon->sprite = selectedRow().icon->sprite;
     infoTitle->text = JXString::Get(KeyOfSetting(setting));
     infoText->text = JXString::Get(InfoKey());
     applyButton->object().SetActive(setting == Setting::Language || setting == Setting::Resolution);

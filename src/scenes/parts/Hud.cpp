@@ -106,9 +106,10 @@ scrFlash& BuildFlash(SceneObject& camera) {
 Template HitTextTemplate() {
     return {"Hit text", [](SceneObject& object) {
                 auto& text = object.Add<WorldText>();
-                text.fontSize = 34;
+                // Small enough for the words of neighbouring floors to stay apart.
+                text.fontSize = 26;
                 text.fontStyle = FontStyle::Bold;
-                text.outline = {.color = look::TRACK_EDGE, .width = 4};
+                text.outline = {.color = look::TRACK_EDGE, .width = 3.5f};
                 object.Add<scrHitTextMesh>();
             }};
 }

@@ -16,6 +16,7 @@ using Action = PauseMenu::Action;
 namespace At = ui::At;
 
 constexpr float PAGE_WIDTH = 984;
+constexpr float PAGE_HEIGHT = 720;
 constexpr float LIST_WIDTH = 624;
 constexpr float HEADER_HEIGHT = 80;
 constexpr float FOOTER_HEIGHT = 64;
@@ -77,7 +78,7 @@ void DressEntry(PauseMenu& menu, GeneralPauseButton& entry, Box& face) {
     entry.fill = face.Add<ui::Panel>(look::PANEL, look::CORNER_RADIUS);
     auto& button = entry.box().Add<ui::Button>();
     button.background = face.Add<ui::Panel>(Colors::White, look::CORNER_RADIUS);
-    button.colors = {look::BORDER_HOVER.WithAlpha(0), look::BORDER_HOVER.WithAlpha(0.26f), look::WELL.WithAlpha(0.6f)};
+    button.colors = {look::BORDER_HOVER.WithAlpha(0), look::BORDER_HOVER.WithAlpha(0.26f), look::BORDER_HOVER.WithAlpha(0.5f)};
     button.clicked.Connect(entry, [&entry] { entry.Select(); });
     entry.rectangle = face.Add<ui::Panel>(look::BORDER, look::CORNER_RADIUS);
     entry.rectangle->hollow = true;
@@ -198,7 +199,8 @@ void AddRow(PauseMenu& menu, Setting setting, float height) {
         row.excludePlatforms = {Platform::Android, Platform::iOS, Platform::Switch};
     }
     DressEntry(menu, row, box);
-    look::Icon(box, IconOf(setting), look::TEXT_DIM).box().Pin(At::Left, {1.5f * GAP, 0});
+    row.icon = look::Icon(box, IconOf(setting), look::TEXT_DIM);
+    row.icon->box().Pin(At::Left, {1.5f * GAP, 0});
 
     row.label = FittedLabel(box, "", ENTRY_TEXT, TextAlign::Left);
     // One of them holds the name that an audio device gives itself.
@@ -216,7 +218,6 @@ void AddRow(PauseMenu& menu, Setting setting, float height) {
 void AddSettingsList(PauseMenu& menu, Box& body) {
     // On a computer all rows show at once; fingers need higher ones, and scroll.
     const float rowHeight = Application::machine().isPhone ? 64 : 40;
-    const std::vector<Setting> settings = EnumValues<Setting>();
 
     Box& panel = look::Panel(body, "Settings").box().Dock(At::Left, LIST_WIDTH);
     ui::ScrollArea& list = look::ScrollArea(panel, 0);
@@ -224,7 +225,7 @@ void AddSettingsList(PauseMenu& menu, Box& body) {
     // Wide enough for a row to swell without being cut.
     list.content->object().Require<ui::ColumnLayout>().padding = {GAP, GAP - 2};
     menu.settingsScrollRect = list;
-    for (const Setting setting : settings) AddRow(menu, setting, rowHeight);
+    for (const Setting setting : EnumValues<Setting>()) AddRow(menu, setting, rowHeight);
 }
 
 ui::Button& AddCardButton(ui::ColumnLayout& card, std::string_view key, look::ButtonKind kind) {
@@ -235,9 +236,14 @@ ui::Button& AddCardButton(ui::ColumnLayout& card, std::string_view key, look::Bu
 
 void AddInfoCard(PauseMenu& menu, Box& body) {
     ui::ColumnLayout& card = look::Card(body, PAGE_WIDTH - LIST_WIDTH - 2 * GAP, "Info");
-    card.box().Pin(At::TopRight);
-    menu.infoTitle = look::Label(card, "", look::HEADING);
-    menu.infoText = look::Label(card, "", {19, look::TEXT_DIM});
+    // Of a fixed height, so that its button stays under the pointer while the text changes.
+    card.box().Pin(At::TopRight).SetHeight(PAGE_HEIGHT - HEADER_HEIGHT - FOOTER_HEIGHT);
+    Box& picture = card.box().CreateChild("Picture").SetHeight(20 * GAP);
+    picture.CreateChild("Orbit").SetSize(Vec2(20 * GAP)).Add<ui::Image>(Art::Get("pause/badge"));
+    menu.infoIcon = look::Icon(picture, IconOf(Setting::Volume), look::ACCENT, 7 * GAP);
+    menu.infoTitle = look::Label(card, "", look::HEADING, TextAlign::Centre);
+    menu.infoText = FittedLabel(card, "", {20, look::TEXT_DIM}, TextAlign::Top);
+    menu.infoText->box().SetGrow();
     menu.infoText->lineSpacing = 1.1f;
 
     menu.applyButton = AddCardButton(card, "pauseMenu.settings.apply", look::ButtonKind::Primary);
@@ -250,9 +256,8 @@ void AddInfoCard(PauseMenu& menu, Box& body) {
 }
 
 void AddSettingsPage(PauseMenu& menu, Box& root) {
-    constexpr float HEIGHT = 720;
     menu.settingsMenu = root.CreateChild("Settings page").Fill();
-    Box& page = menu.settingsMenu->CreateChild("Page").Pin(At::Centre, Vec2(0), {PAGE_WIDTH, HEIGHT});
+    Box& page = menu.settingsMenu->CreateChild("Page").Pin(At::Centre, Vec2(0), {PAGE_WIDTH, PAGE_HEIGHT});
 
     ui::RowLayout& header = look::Row(page, At::Left, 2 * GAP);
     header.box().Pin(At::TopLeft).SetHeight(HEADER_HEIGHT);
@@ -278,7 +283,7 @@ void BuildPauseMenu(SceneObject& object) {
     auto& menu = root.Add<PauseMenu>();
     menu.group = root.Add<ui::Group>();
     menu.background = root.Add<ui::RawImage>();
-    look::Backdrop(root).color = look::SKY_TOP.WithAlpha(0.74f);
+    look::Backdrop(root).color = look::SKY_TOP.WithAlpha(0.68f);
     AddMainPage(menu, root);
     AddSettingsPage(menu, root);
     menu.debugText = look::Label(root, "", look::CAPTION, TextAlign::TopLeft);
