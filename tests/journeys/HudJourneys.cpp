@@ -15,6 +15,7 @@
 #include "gameplay/hud/scrHitTextMesh.h"
 #include "gameplay/hud/scrUIController.h"
 #include "levels/scrLevelMaker.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Image.h"
@@ -99,8 +100,8 @@ TEST_F(Hud, BothKindsOfHitTextCanBeKeptOnScreen) {
         text->Init(HitMargin::TooLate);
         text->Show({100, 0, 0}, 0);
         game.Step(30);
-        // One unit, a tenth of the view's height, inside the edge.
-        EXPECT_NEAR(game.FindText("Too late").value().centre.x, 1280 - 72, 8);
+        const float pixelsPerUnit = 360 / Camera::Main()->orthographicSize;
+        EXPECT_NEAR(game.FindText("Too late").value().centre.x, 1280 - pixelsPerUnit, 2);
         game.StepSeconds(1);
         EXPECT_FALSE(game.FindText("Too late"));
     }

@@ -73,8 +73,10 @@ struct PausedLevel {
     // With the mouse. Returns the value that the row then shows.
     std::string Step(Setting setting, int steps) {
         Click(*Row(setting).label);
-        for (int i = 0; i < std::abs(steps); ++i) Click(steps < 0 ? *Row(setting).leftArrow : *Row(setting).rightArrow);
-        game.Step();
+        for (int i = 0; i < std::abs(steps); ++i) {
+            Click(steps < 0 ? *Row(setting).leftArrow : *Row(setting).rightArrow);
+            game.Step();  // the screen may change size
+        }
         return Row(setting).valueLabel->text;
     }
 
@@ -136,13 +138,16 @@ TEST(PauseMenu, NothingPressedInItIsJudged) {
     EXPECT_FALSE(run.Shows("pauseMenu.title"));
 
     ASSERT_TRUE(player.PlayTo(6));
-    EXPECT_THAT(run.controller().mistakesManager->hitMargins, testing::AllOf(testing::SizeIs(6), Each(HitMargin::Perfect)));
+    EXPECT_THAT(run.controller().mistakesManager->hitMargins,
+                testing::AllOf(testing::SizeIs(6), Each(HitMargin::Perfect)));
 }
 
 TEST(PauseMenu, AVolumeChangeIsHeardAtOnceAndSavedOnClosing) {
     PausedLevel run("1-1");
     float peak = 0;
-    run.game.device().onSound = [&](std::span<const float> samples) { peak = std::max(peak, std::ranges::max(samples)); };
+    run.game.device().onSound = [&](std::span<const float> samples) {
+        peak = std::max(peak, std::ranges::max(samples));
+    };
     const auto peakOfPress = [&](Key key) {
         run.Settle();
         peak = 0;
@@ -268,7 +273,8 @@ TEST(PauseMenu, ErasingTakesThreePressesInARowAndFingersReachItOnAPhone) {
 
 TEST(PauseMenu, InACustomWorldItLeadsToTheNextPartAndEffectsStillToggleBothWays) {
     const auto level = [](std::string name, std::string_view song) {
-        return test::WriteFile(name, fmt::format(R"({{"pathData": "RRRRRR", "settings": {{"song": "{}"}}}})", song));
+        return test::WriteFile(
+            name, fmt::format(R"({{"pathData": "RRRR", "actions": [], "settings": {{"song": "{}"}}}})", song));
     };
     level("sub1.korvan", "Lesson");
     PausedLevel run("1-1");

@@ -84,6 +84,8 @@ public:
 
     static bool isGameWorld() { return instance->gameworld; }
     static bool levelEditorMode() { return isLevelEditor(); }
+    // The editor scene, unless it is only playing a custom level.
+    static bool isEditing();
     static bool CLSMode() { return static_cast<bool>(Singletons::cls); }
     static bool audioPaused();
     static void setAudioPaused(bool value);
@@ -234,8 +236,6 @@ private:
     void OpenSettingsPage() override;
     void ShowInCaption(std::string_view text) override;
 
-    // The editor scene, unless it is only playing a custom level.
-    static bool isEditing();
     static bool keepsRecords() { return currentWorld != NO_WORLD; }
     bool isOnLastFloor() const;
 

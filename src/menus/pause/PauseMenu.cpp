@@ -46,17 +46,13 @@ std::string DescribeDisplay() {
 
 }  // namespace
 
-bool PauseMenu::isEditing() {
-    return isLevelEditor() && !GCS::standaloneLevelMode;
-}
-
 void PauseMenu::PlaySfx() {
     conductor().PlaySfx(scrConductor::SquelchSound, 1, true);
 }
 
 // Not while editing, where one stray key would throw the unsaved level away.
 bool PauseMenu::AllowsCalibration() {
-    return !isEditing() && (!GCS::d_judges || JXC::debug()) &&
+    return !scrController::isEditing() && (!GCS::d_judges || JXC::debug()) &&
            (!GCS::d_boothDisablePossibleMessUpButtons || Input::ShiftHeld());
 }
 
@@ -74,7 +70,7 @@ void PauseMenu::OnWake() {
 
 std::vector<PauseMenu::Action> PauseMenu::ListEntries() const {
     using enum Action;
-    if (!controller().gameworld || isEditing()) {
+    if (!controller().gameworld || scrController::isEditing()) {
         switch (scrMisc::platform) {
             case Platform::Android: return {Continue, Settings, Calibration, Quit};
             case Platform::iOS:

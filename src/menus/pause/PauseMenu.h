@@ -81,8 +81,6 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    // The editor scene, unless it is only playing a custom level.
-    static bool isEditing();
     static void PlaySfx();
 
     std::vector<Action> ListEntries() const;

@@ -5,6 +5,7 @@
 #include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
 #include "foundation/util/scrMisc.h"
+#include "gameplay/control/scrController.h"
 #include "menus/pause/PauseMenu.h"
 #include "platform/device/Application.h"
 #include "platform/tween/Tweens.h"
@@ -54,7 +55,7 @@ void PauseMenu::HideSettingsMenu() {
 
 void PauseMenu::SettingsMenu_BackButton() {
     if (!isOnSettingsMenu_) return;
-    if (isEditing()) return Hide();
+    if (scrController::isEditing()) return Hide();
     HideSettingsMenu();
     PlaySfx();
 }

@@ -78,7 +78,8 @@ void DressEntry(PauseMenu& menu, GeneralPauseButton& entry, Box& face) {
     entry.fill = face.Add<ui::Panel>(look::PANEL, look::CORNER_RADIUS);
     auto& button = entry.box().Add<ui::Button>();
     button.background = face.Add<ui::Panel>(Colors::White, look::CORNER_RADIUS);
-    button.colors = {look::BORDER_HOVER.WithAlpha(0), look::BORDER_HOVER.WithAlpha(0.26f), look::BORDER_HOVER.WithAlpha(0.5f)};
+    button.colors = {look::BORDER_HOVER.WithAlpha(0), look::BORDER_HOVER.WithAlpha(0.26f),
+                     look::BORDER_HOVER.WithAlpha(0.5f)};
     button.clicked.Connect(entry, [&entry] { entry.Select(); });
     entry.rectangle = face.Add<ui::Panel>(look::BORDER, look::CORNER_RADIUS);
     entry.rectangle->hollow = true;
