@@ -2,6 +2,7 @@
 
 #include "platform/render/Batcher.h"
 #include "platform/render/Shader.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/Tweens.h"
@@ -15,6 +16,10 @@ constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
 // Scenery that a show shrinks to nothing would otherwise need endless copies.
 constexpr float FARTHEST_SEEN = 100;
 constexpr float HORIZON_FADE_HEIGHT = 3;
+
+float RestingPixelsPerUnit(const Batcher& batcher) {
+    return static_cast<float>(batcher.targetSize().y) / VIEW_HEIGHT;
+}
 
 // For large areas: it reads no texture and, where it can, not the screen either.
 Material FlatPaint(Material material, bool opaque) {
@@ -92,13 +97,15 @@ void SceneryStrip::Draw(Batcher& batcher) {
     fill(above, size.y, seen.max.y);
     if (seen.min.y > size.y || seen.max.y < 0) return;
 
-    // Asked for at its resting size, so that a zoom never has it rasterised again in the middle of a song.
-    const float restingPixelsPerUnit = static_cast<float>(batcher.targetSize().y) / VIEW_HEIGHT;
-    const Sprite raster = Sprite::FromTexture(sprite_.ViewAlone(size * restingPixelsPerUnit).texture);
+    const Sprite raster = Sprite::FromTexture(Rasterised(batcher));
     for (float copy = std::floor(seen.min.x / size.x); copy * size.x < seen.max.x; ++copy) {
         const Rect place{{copy * size.x, 0}, {(copy + 1) * size.x, size.y}};
         batcher.AddSprite(raster, material, matrix, {.rect = place}, Colors::White);
     }
+}
+
+const TexturePtr& SceneryStrip::Rasterised(const Batcher& batcher) const {
+    return sprite_.ViewAlone(sprite_.size() * RestingPixelsPerUnit(batcher)).texture;
 }
 
 void SpeckField::Draw(Batcher& batcher) {
@@ -130,6 +137,25 @@ void SpeckField::DrawSpeck(Batcher& batcher, const Speck& speck, Vec2 position, 
     const Mat4 place(Vec4(right, 0, 0), Vec4(-right.y, right.x, 0, 0), Vec4(0, 0, 1, 0), Vec4(position, 0, 1));
     batcher.AddSprite(sprite_, material, matrix * place, {.rect = sprite_.bounds()},
                       speck.color.WithAlpha(speck.color.a * opacity));
+}
+
+void SceneryPreloader::OnWake() {
+    for (SceneryStrip* strip : object().GetAllBelow<SceneryStrip>()) strips_.emplace_back(strip);
+    for (const SpriteRenderer* renderer : object().GetAllBelow<SpriteRenderer>()) {
+        if (!renderer->sprite()) continue;
+        const Vec2 size = renderer->size() * glm::abs(Vec2(renderer->transform().scale()));
+        const auto known = std::ranges::find(pictures_, renderer->sprite(), &Picture::sprite);
+        if (known == pictures_.end()) {
+            pictures_.push_back({renderer->sprite(), size});
+        } else {
+            known->size = glm::max(known->size, size);
+        }
+    }
+}
+
+void SceneryPreloader::Draw(Batcher& batcher) {
+    for (const Picture& picture : pictures_) picture.sprite.View(picture.size * RestingPixelsPerUnit(batcher));
+    for (const Handle<SceneryStrip>& strip : strips_) strip->Rasterised(batcher);
 }
 
 }  // namespace twofold

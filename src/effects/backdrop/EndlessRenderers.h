@@ -45,6 +45,8 @@ public:
     explicit SceneryStrip(Sprite sprite) : sprite_(std::move(sprite)) {}
 
     void Draw(Batcher& batcher) override;
+    // Always at its resting size, so that a zoom never has it rasterised again in the middle of a song.
+    const TexturePtr& Rasterised(const Batcher& batcher) const;
 
     // Fill all that lies under it and over it.
     std::optional<Color> below;
@@ -83,6 +85,24 @@ private:
     void DrawSpeck(Batcher& batcher, const Speck& speck, Vec2 position, float opacity) const;
 
     Sprite sprite_;
+};
+
+// Draws nothing, but keeps the pictures below its object rasterised, so that none stalls a frame when it comes into
+// view.
+class SceneryPreloader final : public EndlessRenderer {
+public:
+    void Draw(Batcher& batcher) override;
+
+private:
+    struct Picture {
+        Sprite sprite;
+        Vec2 size;  // the largest in which it is placed
+    };
+
+    void OnWake() override;
+
+    std::vector<Picture> pictures_;
+    std::vector<Handle<SceneryStrip>> strips_;
 };
 
 }  // namespace twofold

@@ -36,10 +36,11 @@ void SetUpSong(scrConductor& conductor, const WorldLevel& level) {
 void LayTrack(const PlayRig& rig, const WorldLevel& level) {
     scrLevelMaker& maker = rig.levelMaker;
     maker.leveldata = level.path;
-    maker.lm2->tilecolor = level.track.colour;
     maker.lm2->edgeColor = level.track.edge;
     maker.lm2->styleNum = static_cast<int>(level.track.style);
     maker.MakeLevel(level.LayOut(rig.controller.startRadius()));
+    // Not as `tilecolor`, which would multiply every colour that an effect gives the track.
+    for (const Handle<scrFloor>& floor : maker.listFloors) floor->SetColor(level.track.colour);
     for (const int floor : level.checkpoints) maker.listFloors.at(floor)->object().Add<ffxCheckpoint>();
 }
 

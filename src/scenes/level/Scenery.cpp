@@ -1,4 +1,5 @@
 // Turns the `scenery` and `with` lines of a level into objects: what all kinds share.
+#include "effects/backdrop/EndlessRenderers.h"
 #include "effects/backdrop/SceneryLayer.h"
 #include "effects/backdrop/SceneryPiece.h"
 #include "foundation/save/Persistence.h"
@@ -65,6 +66,7 @@ private:
         SceneObject& root = SceneObject::Create(std::move(name));
         root.layer = Layers::STATIC_BACKGROUND;
         root.SetActive(false);
+        root.Add<SceneryPreloader>();
         return root;
     }
 

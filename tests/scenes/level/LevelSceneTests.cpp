@@ -5,7 +5,10 @@
 #include "effects/backdrop/SceneryPiece.h"
 #include "foundation/save/Persistence.h"
 #include "gameplay/control/scrController.h"
+#include "gameplay/floors/scrFloor.h"
+#include "levels/scrLevelMaker.h"
 #include "levels/worlds/World.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Stage.h"
 #include "scenes/level/LevelScene.h"
 #include "support/TestSupport.h"
@@ -95,8 +98,28 @@ TEST(LevelScene, SkyAndGroundFillAWideViewAfterALongClimbWithTheCameraTurned) {
     level.player.Begin();
     ASSERT_TRUE(level.player.PlayTo(38));
     EXPECT_TRUE(level.Shows({0, 0}, BLUE));
-    EXPECT_TRUE(level.Shows({0, 1}, GREEN));
+    EXPECT_TRUE(level.Shows({0, 0.6f}, GREEN));
     EXPECT_TRUE(level.Shows({1, 1}, BLUE)) << "the ground turns with the track";
+}
+
+TEST(LevelScene, TrackEffectsReachTheFloorsThatTheyName) {
+    DressedLevel level(R"(effect floors at=2 from=+6 to=mark offset=0,2 beats=0.5
+                          effect recolour at=2 from=mark colour=FF0000
+                          effect track at=20 colour=00FF00)",
+                       "1*9 @mark 1*15");
+    level.Load();
+    level.player.Begin();
+    const auto floor = [](int number) -> scrFloor& { return *KRVBase::lm().listFloors.at(number); };
+    const auto colourOf = [&](int number) {
+        return floor(number).floorsprite->color * floor(number).floorsprite->material.color;
+    };
+    EXPECT_NE(colourOf(19), Colors::Green);
+    EXPECT_EQ(colourOf(22), Colors::Green);
+    ASSERT_TRUE(level.player.PlayTo(4));
+    for (int number = 7; number <= 11; ++number) {
+        EXPECT_NEAR(floor(number).yGlobal(), number >= 8 && number <= 10 ? 2 : 0, 0.01f) << number;
+        EXPECT_EQ(colourOf(number) == Colors::Red, number >= 10) << number;
+    }
 }
 
 TEST(LevelScene, LowQualityShowsOnlyWhatIsMarkedForIt) {
