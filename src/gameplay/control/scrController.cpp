@@ -35,6 +35,7 @@
 #include "platform/scene/StateMachine.h"
 #include "platform/sound/AudioSource.h"
 #include "platform/sound/Mixer.h"
+#include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/controls/Button.h"
@@ -400,8 +401,17 @@ void scrController::ShowHitText(HitMargin margin, Vec3 position, float angle) {
 }
 
 void scrController::StartEffects(const EffectList& effects) {
+    // A level can tie thousands of moves of its whole track to one tap.
+    constexpr size_t MOST_WORK_PER_TAP = 500'000;
+    size_t work = 0;
     for (const Handle<ffxPlusBase>& effect : effects) {
-        if (effect) Guard(effect->name(), [&] { effect->StartEffect(); });
+        if (work >= MOST_WORK_PER_TAP)
+            return Log::Warning("Too many effects answer this tap; the rest are passed over");
+        if (!effect) continue;
+        Guard(effect->name(), [&] {
+            work += effect->workload();
+            effect->StartEffect();
+        });
     }
 }
 

@@ -98,7 +98,6 @@ size_t CountFloors(std::string_view path) {
 
 std::optional<std::string> ReasonToRefuse(const KORVAN::LevelData& level) {
     if (CountFloors(level.pathData) > MAX_FLOORS) return fmt::format("it has more than {} floors", MAX_FLOORS);
-    if (level.levelEvents.size() > MAX_EVENTS) return fmt::format("it has more than {} events", MAX_EVENTS);
     return std::nullopt;
 }
 

@@ -13,7 +13,6 @@ class LevelData;
 namespace twofold::LevelBounds {
 
 inline constexpr std::size_t MAX_FLOORS = 100'000;
-inline constexpr std::size_t MAX_EVENTS = 250'000;
 // Over the whole level, not counting each event's first effect.
 inline constexpr int MAX_REPEATED_EFFECTS = 250'000;
 // Beats a minute, of the song and of any floor.

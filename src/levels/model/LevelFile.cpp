@@ -16,8 +16,11 @@ using namespace EditorConstants;
 using namespace JXEditorUtils;
 
 constexpr std::uint64_t MAX_FILE_BYTES = 64 * Files::MEBIBYTE;
+// An event of a few bytes in the file takes a kilobyte once it has all its properties.
+constexpr std::size_t MAX_EVENTS = 250'000;
 
 std::vector<LevelEvent> DecodeActions(const JsonArray& actions) {
+    if (actions.size() > MAX_EVENTS) throw JsonError(fmt::format("it has more than {} events", MAX_EVENTS));
     std::vector<LevelEvent> events;
     events.reserve(actions.size());
     try {

@@ -24,6 +24,16 @@ FloorIcon SpeedIcon(float speed, float previous) {
     return speed < previous / 2 - margin ? FloorIcon::DoubleSnail : FloorIcon::Snail;
 }
 
+// Every copy holds the event's tags or file name, so a long text counts as several copies.
+int CostOfCopy(const LevelEvent& evnt) {
+    constexpr size_t BYTES_PER_COPY = 32;
+    size_t bytes = 0;
+    for (const char* key : {"tag", "bgImage"}) {
+        if (const auto* text = std::get_if<std::string>(evnt.Find(key))) bytes += text->size();
+    }
+    return 1 + static_cast<int>(bytes / BYTES_PER_COPY);
+}
+
 }  // namespace
 
 FloorIcon EventRules::IconOf(EventsByFloor::Events events, float speed, float previousSpeed) {
@@ -69,8 +79,9 @@ void EventRepeater::Make(const LevelEvent& evnt, const MakeEffect& make) {
     }
     if (repetitions == 0 || evnt.GetString("eventTag") != repetition_->GetString("tag")) return;
 
-    const int copies = std::min(repetitions, copiesLeft_);
-    copiesLeft_ -= copies;
+    const int cost = CostOfCopy(evnt);
+    const int copies = std::min(repetitions, copiesLeft_ / cost);
+    copiesLeft_ -= copies * cost;
     if (copies < repetitions && !std::exchange(warned_, true)) {
         Log::Warning("The level repeats too many events: from floor {} on they are cut short", evnt.floor);
     }

@@ -8,6 +8,8 @@ namespace twofold {
 std::vector<std::string> scrDecorationManager::SplitTags(std::string_view text) {
     std::vector<std::string> tags = Strings::Split(text, ' ');
     std::erase(tags, "");
+    std::ranges::sort(tags);
+    tags.erase(std::ranges::unique(tags).begin(), tags.end());
     if (tags.empty()) tags.emplace_back("NO TAG");
     return tags;
 }

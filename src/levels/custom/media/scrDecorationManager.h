@@ -14,7 +14,7 @@ class scrExtImgHolder;
 
 class scrDecorationManager final : public KRVBase {
 public:
-    // The words of the text, or the one tag of everything that has none.
+    // The different words of the text, or the one tag of everything that has none.
     static std::vector<std::string> SplitTags(std::string_view text);
 
     // The image must be in `imageHolder` by now. In world units and degrees.
