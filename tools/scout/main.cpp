@@ -25,6 +25,7 @@ struct Options {
     std::pair<int, int> size{1280, 720};
     bool low = false;
     bool minimumEffects = false;
+    bool drawEveryFrame = false;
     std::string output = "scout.png";
 };
 
@@ -87,7 +88,8 @@ private:
 
 void Scout(const Options& options) {
     const ScratchSaves saves;
-    Driver game({.scene = options.levels.front()}, {.size = {options.size.first, options.size.second}});
+    Driver game({.scene = options.levels.front()},
+                {.size = {options.size.first, options.size.second}, .drawEveryFrame = options.drawEveryFrame});
     Persistence::SetVisualQuality(options.low ? VisualQuality::Low : VisualQuality::High);
     Persistence::SetVisualEffects(options.minimumEffects ? VisualEffects::Minimum : VisualEffects::Full);
     std::vector<Image> pictures;
@@ -107,6 +109,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--size", options.size, "The screen's size")->delimiter('x')->type_name("WxH");
     commandLine.add_flag("--low", options.low, "At low visual quality");
     commandLine.add_flag("--minimum", options.minimumEffects, "With minimum effects");
+    commandLine.add_flag("--draw", options.drawEveryFrame, "Draw every frame, to see trails; slow");
     commandLine.add_option("-o,--output", options.output, "The PNG file")->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 

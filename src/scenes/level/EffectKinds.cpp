@@ -1,4 +1,5 @@
 // The kinds of `effect`. To add one, write its function, list it in KINDS and describe it in docs/scenery.md.
+#include "effects/EffectGates.h"
 #include "effects/backdrop/EndlessRenderers.h"
 #include "effects/backdrop/ffxSceneryPlus.h"
 #include "effects/ffxSetHitsound.h"
@@ -57,6 +58,7 @@ void MoveCamera(EffectJob& job) {
     effect.targetZoom = job.arguments.Number("view", 1, 0.2f, 10);
     effect.movementType = job.arguments.Choice("follow", CamMovementType::Player);
     effect.dontDisable = job.arguments.Flag("always");
+    effect.disableIfMinFx = !effect.dontDisable;
     // The camera's own rotation would otherwise undo the turn in every frame.
     if (effect.targetRot != 0) job.set.rig.camera.editorRotation = true;
 }
@@ -84,6 +86,7 @@ void SetFilter(EffectJob& job) {
     effect.enableFilter = job.arguments.Flag("on", true);
     effect.intensity = job.arguments.Number("strength", 1);
     effect.disableOthers = job.arguments.Flag("alone");
+    effect.disableIfMinFx = true;
 }
 
 void Bloom(EffectJob& job) {
@@ -221,6 +224,15 @@ constexpr EffectKind KINDS[] = {
     {"sky", BlendSky},
 };
 
+// A restart would rebuild them even so, and nothing would then take a turned camera or a filter back.
+void RemoveWhatMinimumEffectsLeaveOut(const LevelSet& set) {
+    for (const Handle<scrFloor>& floor : set.rig.levelMaker.listFloors) {
+        for (ffxPlusBase* effect : floor->object().GetAll<ffxPlusBase>()) {
+            if (effect->disableIfMinFx) effect->Remove();
+        }
+    }
+}
+
 }  // namespace
 
 float EffectJob::FloorBeats(float musicBeats) const {
@@ -247,6 +259,7 @@ void PlaceEffects(LevelSet& set) {
             Log::Error("{}", mistake.what());
         }
     }
+    if (!VisualEffectsAreOn()) RemoveWhatMinimumEffectsLeaveOut(set);
 }
 
 }  // namespace twofold

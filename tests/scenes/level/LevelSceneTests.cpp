@@ -4,6 +4,7 @@
 #include "drive/TestPlayer.h"
 #include "effects/backdrop/SceneryPiece.h"
 #include "foundation/save/Persistence.h"
+#include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/floors/scrFloor.h"
 #include "levels/scrLevelMaker.h"
@@ -160,17 +161,19 @@ TEST(LevelScene, EffectsCountBeatsOfTheMusicWhateverThePlanetsSpeed) {
     EXPECT_NEAR(level.Piece("group").opacity, 0.5f, 0.05f);
 }
 
-TEST(LevelScene, NothingFlashesWithMinimumEffects) {
+TEST(LevelScene, NothingFlashesOrZoomsWithMinimumEffects) {
     DressedLevel level(R"(scenery sky colours=0000FF
                           scenery sky name=lightning colours=FFFFFF opacity=0
                           effect glint at=3 target=lightning beats=4
-                          effect flash at=3 colour=FF0000 beats=4)");
+                          effect flash at=3 colour=FF0000 beats=4
+                          effect camera at=start view=2 beats=0)");
     for (const VisualEffects effects : {VisualEffects::Full, VisualEffects::Minimum}) {
         Persistence::SetVisualEffects(effects);
         level.Load();
         level.player.Begin();
         ASSERT_TRUE(level.player.PlayTo(4));
         EXPECT_EQ(static_cast<bool>(level.Shows({0, 1}, BLUE)), effects == VisualEffects::Minimum);
+        EXPECT_EQ(scrCamera::instance->zoomSize, effects == VisualEffects::Minimum ? 1 : 2);
     }
 }
 
