@@ -68,7 +68,7 @@ TEST_P(FirstWorld, IsWonLevelAfterLevelWithOnlyPerfects) {
     EXPECT_TRUE(run.Shows("status.allPurePerfect"));
     EXPECT_EQ(run.controller().endLevelType, EndLevelType::FirstWin);
     EXPECT_EQ(Persistence::GetLevelTutorialProgress(0), 6);
-    EXPECT_THAT(test::ReadFile(Persistence::DataPath()), testing::HasSubstr("\"percentCompletion00\":1"));
+    EXPECT_THAT(test::ReadFile(Persistence::DataPath() / "data.sav"), testing::HasSubstr("\"percentCompletion00\":1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, FirstWorld, testing::Values(30, 60, 240), testing::PrintToStringParamName());
@@ -202,7 +202,6 @@ TEST(Play, ASpeedTrialGetsFasterWithEveryWin) {
 
 TEST(Play, AMidSpinTakesOnePressAndATwirlReversesTheOrbit) {
     Session run("1-1");
-    run.player.WaitForPrompt();
     run.game.Play(test::WriteFile("turns.korvan", R"({"pathData": "RRU!RRURRR", "settings": {"version": 2, "bpm": 120},
         "actions": [{"floor": 6, "eventType": "Twirl"}]})"));
     ASSERT_TRUE(run.game.StepUntil([&] { return run.game.scene() == "scnEditor"; }));

@@ -367,6 +367,8 @@ void scrController::Hit() {
     scrMisc::Vibrate(TAP_VIBRATION_MS);
     const scrPlanet* const judged = chosenplanet.get();
     chosenplanet = chosenplanet->SwitchChosen();
+    // A new pivot has not had its turn this frame.
+    chosenplanet->UpdateOrbit();
     if (playerIsOnIntroScene()) return;
 
     if (camy->followMode) {

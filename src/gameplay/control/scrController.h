@@ -236,6 +236,7 @@ private:
     void OpenSettingsPage() override;
     void ShowInCaption(std::string_view text) override;
 
+    static bool isPlayingCustomLevel() { return isLevelEditor() && !isEditing(); }
     static bool keepsRecords() { return currentWorld != NO_WORLD; }
     bool isOnLastFloor() const;
 
@@ -258,7 +259,7 @@ private:
 
     void AnimatePortals() const;
     std::string CaptionWithMultiplier() const;
-    void HandEffectsToScheduler(int seqID) const;
+    void HandEffectsToScheduler(int seqID, bool standalone) const;
     void RebuildUpToCheckpoint();
     void StartMusicAtCheckpoint();
     void OnMusicScheduled();

@@ -89,7 +89,7 @@ void scrController::SaveLoss() {
         if (endLevelType == EndLevelType::NewBestAfterLongTime) {
             conductor().PlaySfx(LONG_AWAITED_BEST_SFX, LONG_AWAITED_BEST_VOLUME, true);
         }
-    } else if (GCS::standaloneLevelMode && IsLastPartOfCustomWorld()) {
+    } else if (isPlayingCustomLevel() && IsLastPartOfCustomWorld()) {
         const std::string hash = customLevel().levelData.Hash();
         oldPercentComplete = Persistence::GetCustomWorldCompletion(hash);
         endLevelType = mistakesManager->SaveCustom(hash, false, GCS::currentSpeedRun);

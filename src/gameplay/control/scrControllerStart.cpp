@@ -95,11 +95,14 @@ void scrController::AnimatePortals() const {
 }
 
 Task<> scrController::WaitForStartCo(int seqID) {
+    // The mode flag changes as soon as the player asks to leave, while this scene still runs.
+    const bool standalone = isPlayingCustomLevel();
+    const bool waitsForPress = !isEditing();
     if (GCS::checkpointNum >= std::ssize(lm().listFloors)) GCS::checkpointNum = 0;
     if (seqID > 0 || GCS::checkpointNum > 0) startedFromCheckpoint = true;
     uicontroller().canvas->SetEnabled(true);
     ShowInCaption(CaptionWithMultiplier());
-    if (!GCS::standaloneLevelMode) lm().CalculateFloorEntryTimes();
+    if (!standalone) lm().CalculateFloorEntryTimes();
     chosenplanet->FirstFloorAngleSetup();
 
     // Drawing each filter once, behind the black screen, keeps its first real use from stalling play.
@@ -108,25 +111,25 @@ Task<> scrController::WaitForStartCo(int seqID) {
     co_await Frames{2};
     for (const Filter filter : filters) SetFilter(filter, false);
 
-    HandEffectsToScheduler(seqID);
+    HandEffectsToScheduler(seqID, standalone);
     if (GCS::checkpointNum != 0) RebuildUpToCheckpoint();
     chosenplanet->cosmeticRadius = 0;
     // A run that began before its song had loaded would stay silent.
-    while (GCS::standaloneLevelMode && customLevel().songIsLoading()) co_await NextFrame{};
+    while (standalone && customLevel().songIsLoading()) co_await NextFrame{};
     scrPressToStart& prompt = uicontroller().txtPressToStart->object().Require<scrPressToStart>();
     prompt.ShowText();
-    if (GCS::standaloneLevelMode) {
+    if (standalone) {
         co_await NextFrame{};
         customLevel().isLoading = false;
     }
-    while (!isEditing() && !ValidInputWasTriggered()) co_await NextFrame{};
+    while (waitsForPress && !ValidInputWasTriggered()) co_await NextFrame{};
 
     prompt.HideText();
     uicontroller().txtCountdown->object().Require<scrCountdown>().ShowGetReady();
     conductor().Rewind();
     conductor().Start();
     Start_Rewind(KeepCheckpoint);
-    if (GCS::standaloneLevelMode) customLevel().FinishCustomLevelLoading(seqID, *bluePlanet, *redPlanet);
+    if (standalone) customLevel().FinishCustomLevelLoading(seqID, *bluePlanet, *redPlanet);
 }
 
 std::string scrController::CaptionWithMultiplier() const {
@@ -135,8 +138,8 @@ std::string scrController::CaptionWithMultiplier() const {
     return caption + " (" + JXString::Get("levelSelect.multiplier", {{"[multiplier]", multiplier}}) + ")";
 }
 
-void scrController::HandEffectsToScheduler(int seqID) const {
-    if (GCS::standaloneLevelMode) {
+void scrController::HandEffectsToScheduler(int seqID, bool standalone) const {
+    if (standalone) {
         customLevel().PrepVfx(seqID == 0);
         customLevel().UpdateDecorationSprites();
     } else {
@@ -176,7 +179,7 @@ void scrController::Start_Rewind(int startFloor) {
     conductor().StartMusic([this] { PostSong(); }, [this] { OnMusicScheduled(); });
 
     if (calculateAnglesAndTimesAtRuntime && gameworld) {
-        if (!GCS::standaloneLevelMode) lm().CalculateFloorEntryTimes();
+        if (!isPlayingCustomLevel()) lm().CalculateFloorEntryTimes();
         lm().CalculateFloorAngleLengths();
     }
     const bool standsOnCheckpoint = atCheckpoint && currFloor() && currFloor()->seqID == GCS::checkpointNum;

@@ -25,6 +25,7 @@ void scrUIController::PrepareWipeFromBlack() {
 
 // The black leaves by the edge opposite to the one it came from.
 void scrUIController::WipeFromBlack() {
+    if (wipeToBlack_.playing()) return;
     Cover(wipeDirection == WipeDirection::StartsFromRight ? LEFT_EDGE : RIGHT_EDGE, 1);
     WipeTo(0).WhenComplete([this] { transitionPanel->object().SetActive(false); });
 }
@@ -38,6 +39,7 @@ void scrUIController::WipeToBlack(WipeDirection direction, std::function<void()>
 }
 
 void scrUIController::FadeFromBlack(float duration) {
+    if (wipeToBlack_.playing()) return;
     FadeTo(0, duration).WhenComplete([this] { transitionPanel->object().SetActive(false); });
 }
 

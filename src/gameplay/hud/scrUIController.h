@@ -29,7 +29,7 @@ public:
 
     scrUIController() { instance = this; }
 
-    // Transitions run on unscaled time.
+    // Transitions run on unscaled time. A scene that is already being left is not uncovered.
     void PrepareWipeFromBlack();
     void WipeFromBlack();
     // Without `onComplete` it goes on to the loading scene. Ignored while another wipe to black plays.

@@ -26,6 +26,8 @@ public:
     // Putting it on the path.
     void Rewind();
     void FirstFloorAngleSetup();
+    // Takes the angle from the song position and puts the other planet there. Only the pivot does.
+    void UpdateOrbit();
     // The orbit is wound back to when the song passes floor `windbackNum`, unless that is -1.
     void ScrubToFloorNumber(int floorNum, int windbackNum, bool movePos);
 
@@ -84,7 +86,6 @@ private:
     void OnUpdate() override;
     int updateOrder() const override { return UpdateOrder::PLANETS; }
 
-    void UpdateOrbit();
     double AngleAt(double songPosition) const;
     float DrawnAngle() const;
     float FloorTurn() const;
