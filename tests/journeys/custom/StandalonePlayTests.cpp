@@ -35,6 +35,9 @@ TEST_F(StandalonePlay, TheExampleUsesEveryEventAndIsWonWithPerfectTaps) {
     EXPECT_GT(song().clip()->length(), CustomLevel::floors().back()->entryTime - floor(1).entryTime);
 
     player.Begin();
+    ASSERT_TRUE(player.PlayTo(20));
+    EXPECT_TRUE(song().playing());
+    EXPECT_NEAR(song().time(), floor(20).entryTime - floor(1).entryTime, 0.03) << "its tune begins on floor 1";
     ASSERT_TRUE(player.PlayToEnd());
     WaitFor(PlayState::Won);
     EXPECT_THAT(controller().mistakesManager->hitMargins, Each(HitMargin::Perfect));
