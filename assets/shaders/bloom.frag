@@ -30,7 +30,8 @@ void main() {
 #elif PASS == 3
     color += glow();
 #else
-    color += (1.0 - color) * min(glow(), 1.0);
+    vec3 light = max(glow(), 0.0) * 1.5;
+    color += (1.0 - color) * light / (1.0 + light);
 #endif
     fragColor = vec4(color, 1.0);
 }

@@ -7,7 +7,7 @@
 
 #include "effects/filters/ScreenBloom.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/Time.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/system/Resources.h"
 
 namespace twofold {
@@ -47,37 +47,62 @@ const Shader& ShaderFor(Filter kind) {
     return shaders.try_emplace(kind, name, source).first->second;
 }
 
-// Smears the picture along the way the camera has moved, turned and zoomed since it was last drawn.
+// From the plane of the track to the screen. Depth is left out, which a flat view does not keep.
+glm::mat3 FlatView(const SceneObject& camera) {
+    const Mat4 view = camera.Require<Camera>().viewProjection();
+    return {Vec3(Vec2(view[0]), 0), Vec3(Vec2(view[1]), 0), Vec3(Vec2(view[3]), 1)};
+}
+
+// What the camera on its object saw in the frame before, whether or not that frame was drawn.
+class LastView final : public Behaviour {
+public:
+    std::optional<glm::mat3> view;
+
+private:
+    void OnUpdate() override { view = FlatView(object()); }
+    void OnDisable() override { view.reset(); }
+    int updateOrder() const override { return std::numeric_limits<int>::min(); }
+};
+
+// Smears the picture along the way the camera has moved, turned and zoomed since the frame before.
 class MotionBlurFilter final : public ScreenFilter {
 public:
-    MotionBlurFilter() : ScreenFilter(Filter::MotionBlur) {}
+    explicit MotionBlurFilter(LastView& last) : ScreenFilter(Filter::MotionBlur), last_(last) {}
 
     void Apply(const RenderTexture& source, RenderTexture& destination) override {
-        const Mat4 view = object().Require<Camera>().viewProjection();
-        const float elapsed = Time::unscaledNow() - lastTime_;
-        const std::optional<Mat4> lastView = std::exchange(lastView_, view);
-        lastTime_ = Time::unscaledNow();
-        if (!lastView || *lastView == view || elapsed <= 0) return Blit(source, destination);
+        const glm::mat3 view = FlatView(object());
+        if (last_->view.value_or(view) == view) return Blit(source, destination);
 
         // Takes a point of the screen to how far it travels while the shutter is open, at any frame rate.
-        const Mat4 travel = (*lastView * glm::inverse(view) - Mat4(1)) * (SHUTTER_SECONDS / elapsed);
+        const glm::mat3 travel =
+            (*last_->view * glm::inverse(view) - glm::mat3(1)) * (SHUTTER_SECONDS / Time::unscaledDelta());
         const Vec4 linear(travel[0].x, travel[0].y, travel[1].x, travel[1].y);
-        if (!std::isfinite(glm::length(linear) + glm::length(Vec2(travel[3])))) return Blit(source, destination);
+        if (!std::isfinite(glm::length(linear) + glm::length(travel[2]))) return Blit(source, destination);
 
         Material material = MakeMaterial();
         material.SetVector("_TravelByPosition", linear);
-        material.SetVector("_TravelOfCentre", travel[3]);
+        material.SetVector("_TravelOfCentre", Vec4(travel[2], 0));
         Blit(source, destination, material);
     }
 
 private:
     static constexpr float SHUTTER_SECONDS = 0.2f;
 
-    void OnDisable() override { lastView_.reset(); }
+    void OnEnable() override { last_->SetEnabled(true); }
+    void OnDisable() override {
+        if (last_) last_->SetEnabled(false);
+    }
 
-    std::optional<Mat4> lastView_;
-    double lastTime_ = 0;
+    Handle<LastView> last_;
 };
+
+void AddBloom(SceneObject& camera) {
+    ScreenBloom& bloom = camera.Add<ScreenBloom>();
+    bloom.SetEnabled(false);
+    bloom.KernelSize = 70;
+    // Added, the glow would burn the pale track to plain white and take its icons with it.
+    bloom.BlendMode = ScreenBloom::BlendingMode::Screen;
+}
 
 }  // namespace
 
@@ -93,6 +118,7 @@ void ScreenFilter::SetIntensity(float intensity) {
 Material ScreenFilter::MakeMaterial() const {
     Material material(ShaderFor(kind_));
     material.SetFloat("_Parameter", parameter_);
+    material.SetFloat("_Fade", Clamp01(fade));
     material.SetFloat("_Seconds", std::fmod(Time::now(), CLOCK_PERIOD));
     material.SetFloat("_ScaledSeconds", std::fmod(Time::now() * parameter_, CLOCK_PERIOD));
     return material;
@@ -118,9 +144,11 @@ void ScreenFilters::AddAll(SceneObject& camera) {
         Filter::Pixelate, Filter::Handheld, Filter::Glitch,     Filter::Compression, Filter::VHS,   Filter::Static,
         Filter::LED,      Filter::Arcade,   Filter::EightiesTV, Filter::FiftiesTV};
 
-    camera.Add<MotionBlurFilter>().SetEnabled(false);
+    LastView& lastView = camera.Add<LastView>();
+    lastView.SetEnabled(false);
+    camera.Add<MotionBlurFilter>(lastView).SetEnabled(false);
     for (const Filter kind : BEFORE_BLOOM) camera.Add<ScreenFilter>(kind).SetEnabled(false);
-    camera.Add<ScreenBloom>().SetEnabled(false);
+    AddBloom(camera);
     for (const Filter kind : AFTER_BLOOM) camera.Add<ScreenFilter>(kind).SetEnabled(false);
     camera.Add<FlipFilter>().SetEnabled(false);
 }

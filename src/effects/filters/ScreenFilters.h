@@ -20,6 +20,8 @@ public:
 
     void Apply(const RenderTexture& source, RenderTexture& destination) override;
 
+    float fade = 1;  // how much of the blizzard shows
+
 protected:
     Material MakeMaterial() const;
 

@@ -35,6 +35,13 @@ std::vector<std::string> Arguments::Words(std::string_view key) {
     return Has(key) ? Strings::Split(Text(key), ',') : std::vector<std::string>{};
 }
 
+std::vector<float> Arguments::Numbers(std::string_view key, std::vector<float> fallback) {
+    if (!Has(key)) return fallback;
+    std::vector<float> numbers;
+    for (const std::string& word : Words(key)) numbers.push_back(static_cast<float>(statement_.ToNumber(word)));
+    return numbers;
+}
+
 std::vector<Color> Arguments::Colours(std::string_view key, std::vector<Color> fallback) {
     if (!Has(key)) return fallback;
     std::vector<Color> colours;

@@ -33,6 +33,7 @@ public:
     Vec2 Pair(std::string_view key, Vec2 fallback) { return Asked(key).Pair(key, fallback); }
     // Lists are written with commas.
     std::vector<std::string> Words(std::string_view key);
+    std::vector<float> Numbers(std::string_view key, std::vector<float> fallback);
     std::vector<Color> Colours(std::string_view key, std::vector<Color> fallback);
     // Names under assets/art. Without a fallback the key is required.
     Sprite Picture(std::string_view key, std::string_view fallback = "");

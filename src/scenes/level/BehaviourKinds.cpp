@@ -3,6 +3,7 @@
 #include "effects/backdrop/SceneryMotions.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "scenes/level/DecorationKinds.h"
 #include "scenes/level/LevelSet.h"
 
 namespace twofold {
@@ -11,23 +12,15 @@ namespace {
 constexpr float FEWEST_BEATS = 0.01f;
 constexpr float MOST_BEATS = 1000;
 
-float Seconds(BehaviourJob& job, float usualBeats) {
-    return job.set.Seconds(job.arguments.Number("beats", usualBeats, FEWEST_BEATS, MOST_BEATS));
-}
-
-void RequireSprite(BehaviourJob& job) {
-    if (!job.body.Get<SpriteRenderer>()) job.arguments.Fail("this needs a sprite or a scatter above it");
-}
-
 ScenerySwing& AddSwing(BehaviourJob& job) {
     auto& swing = job.body.Add<ScenerySwing>();
-    swing.periodSeconds = Seconds(job, 4);
+    swing.periodSeconds = job.Seconds(4);
     swing.phase = job.arguments.Number("phase", job.random.Value());
     return swing;
 }
 
 void Spin(BehaviourJob& job) {
-    job.body.Add<ScenerySpin>(job.arguments.Number("degrees", 360) / Seconds(job, 16));
+    job.body.Add<ScenerySpin>(job.arguments.Number("degrees", 360) / job.Seconds(16));
 }
 
 void Sway(BehaviourJob& job) {
@@ -43,17 +36,17 @@ void Breathe(BehaviourJob& job) {
 }
 
 void Shimmer(BehaviourJob& job) {
-    RequireSprite(job);
+    job.RequireSprite();
     AddSwing(job).dimming = job.arguments.Number("by", 0.5f, 0, 1);
 }
 
 void Beacon(BehaviourJob& job) {
-    RequireSprite(job);
+    job.RequireSprite();
     auto& beacon = job.body.Add<SceneryBeacon>();
     beacon.everyBeats = job.arguments.Integer("every", 1, 1, 64);
     beacon.firstBeat = job.arguments.Integer("first", job.random.Integer(0, beacon.everyBeats), 0, 64);
     beacon.restingOpacity = job.arguments.Number("rest", beacon.restingOpacity, 0, 1);
-    beacon.fadeSeconds = Seconds(job, 1);
+    beacon.fadeSeconds = job.Seconds(1);
 }
 
 struct BehaviourKind {
@@ -62,10 +55,40 @@ struct BehaviourKind {
 };
 
 constexpr BehaviourKind KINDS[] = {
-    {"spin", Spin}, {"sway", Sway}, {"bob", Bob}, {"breathe", Breathe}, {"shimmer", Shimmer}, {"beacon", Beacon},
+    {"spin", Spin},
+    {"sway", Sway},
+    {"bob", Bob},
+    {"breathe", Breathe},
+    {"shimmer", Shimmer},
+    {"beacon", Beacon},
+    {"pulse", DecorationKinds::Pulse},
+    {"colours", DecorationKinds::Colours},
+    {"opacities", DecorationKinds::Opacities},
+    {"frames", DecorationKinds::Frames},
+    {"gear", DecorationKinds::Gear},
+    {"swell", DecorationKinds::Swell},
+    {"flare", DecorationKinds::Flare},
+    {"lantern", DecorationKinds::Lantern},
+    {"float", DecorationKinds::Float},
+    {"flipbook", DecorationKinds::Flipbook},
+    {"tremble", DecorationKinds::Tremble},
+    {"path", DecorationKinds::Path},
+    {"steer", DecorationKinds::Steer},
+    {"trail", DecorationKinds::Trail},
+    {"drops", DecorationKinds::Drops},
+    {"hidden", DecorationKinds::Hidden},
 };
 
 }  // namespace
+
+float BehaviourJob::Seconds(float usualBeats) {
+    return set.Seconds(arguments.Number("beats", usualBeats, FEWEST_BEATS, MOST_BEATS));
+}
+
+SpriteRenderer& BehaviourJob::RequireSprite() {
+    if (!body.Get<SpriteRenderer>()) arguments.Fail("this needs a sprite or a scatter above it");
+    return body.Require<SpriteRenderer>();
+}
 
 void AddBehaviour(BehaviourJob& job) {
     FindKind(KINDS, job.arguments.statement()).add(job);

@@ -27,13 +27,16 @@ struct EffectJob {
     template <typename Effect>
     Effect& AddLasting(float usualBeats, Ease usualEase) {
         Effect& effect = AddTimed<Effect>();
-        effect.duration = FloorBeats(arguments.Number("beats", usualBeats, 0, 1000));
+        effect.duration = LastingFloorBeats(usualBeats);
         effect.ease = arguments.Choice("ease", usualEase);
         return effect;
     }
 
     // World files count beats of the music; effects count half turns of the planets on their floor.
     float FloorBeats(float musicBeats) const;
+    // How long `beats=` lasts.
+    float LastingFloorBeats(float usualBeats) { return FloorBeats(arguments.Number("beats", usualBeats, 0, 1000)); }
+    float Seconds(float usualBeats) { return set.Seconds(LastingFloorBeats(usualBeats) / floor.speed); }
 
     Arguments& arguments;
     LevelSet& set;

@@ -16,7 +16,9 @@
 #include "levels/scrLevelMaker.h"
 #include "platform/system/Log.h"
 #include "platform/system/Strings.h"
+#include "scenes/level/CreatureKinds.h"
 #include "scenes/level/EffectJob.h"
+#include "scenes/level/LandingKinds.h"
 
 namespace twofold {
 namespace {
@@ -222,6 +224,40 @@ constexpr EffectKind KINDS[] = {
     {"turn", Turn},
     {"scale", Scale},
     {"sky", BlendSky},
+    // On landing.
+    {"jerk", LandingKinds::Jerk},
+    {"restore", LandingKinds::Restore},
+    {"snap", LandingKinds::Snap},
+    {"follow", LandingKinds::Follow},
+    {"zoom", LandingKinds::Zoom},
+    {"lead", LandingKinds::Lead},
+    {"pulse", LandingKinds::Pulse},
+    {"rattle", LandingKinds::Rattle},
+    {"veil", LandingKinds::Veil},
+    {"backdrop", LandingKinds::Backdrop},
+    {"glitch", LandingKinds::Glitch},
+    {"blizzard", LandingKinds::Blizzard},
+    {"hitstop", LandingKinds::StopTime},
+    {"reveal", LandingKinds::Reveal},
+    {"blink", LandingKinds::Blink},
+    {"dye", LandingKinds::Dye},
+    {"slide", LandingKinds::Slide},
+    {"twist", LandingKinds::Twist},
+    {"crank", LandingKinds::Crank},
+    {"grow", LandingKinds::Grow},
+    {"quake", LandingKinds::Quake},
+    {"kick", LandingKinds::Kick},
+    {"travel", LandingKinds::Travel},
+    {"pace", LandingKinds::Pace},
+    {"burst", LandingKinds::Burst},
+    {"butterflies", LandingKinds::Butterflies},
+    {"farewell", LandingKinds::Farewell},
+    {"bridge", LandingKinds::Bridge},
+    // The creatures.
+    {"stare", CreatureKinds::Stare},
+    {"gnaw", CreatureKinds::Gnaw},
+    {"mood", CreatureKinds::Mood},
+    {"abduct", CreatureKinds::Abduct},
 };
 
 // A restart would rebuild them even so, and nothing would then take a turned camera or a filter back.

@@ -16,6 +16,7 @@ namespace twofold {
 class SceneObject;
 class SceneryPiece;
 class scrFloor;
+class SpriteRenderer;
 
 // One copy of a `scenery` line. Its bodies are what it shows: one for a sprite, many for a scatter. Behaviours and
 // inner pieces go on each body.
@@ -68,6 +69,10 @@ const SceneryKind& FindSceneryKind(const Statement& line);
 
 // For BehaviourKinds.cpp.
 struct BehaviourJob {
+    // How long `beats=` lasts.
+    float Seconds(float usualBeats);
+    SpriteRenderer& RequireSprite();
+
     Arguments& arguments;
     LevelSet& set;
     SceneObject& body;

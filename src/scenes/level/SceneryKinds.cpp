@@ -4,7 +4,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
+#include "scenes/level/CreatureKinds.h"
 #include "scenes/level/LevelSet.h"
+#include "scenes/parts/SpectrumBars.h"
 
 namespace twofold {
 namespace {
@@ -167,6 +169,11 @@ void Glow(SceneryJob& job) {
     job.AddBody();
 }
 
+void Skyline(SceneryJob& job) {
+    const Color colour = job.arguments.Colour("colour", job.set.level.palette.accent.WithAlpha(0.2f));
+    BuildSpectrumSkyline(job.AddBody(), colour, job.built.sortingOrder);
+}
+
 constexpr SceneryKind KINDS[] = {
     {.name = "sky", .build = Sky, .atLowQuality = true},
     {.name = "stars", .build = Stars, .depth = 0.01f, .followsEveryClimb = true},
@@ -177,6 +184,10 @@ constexpr SceneryKind KINDS[] = {
     {.name = "group", .build = Group},
     {.name = "emitter", .build = Emitter},
     {.name = "bars", .build = Bars},
+    {.name = "skyline", .build = Skyline},
+    {.name = "goat", .build = CreatureKinds::Goat, .depth = 0.3f, .atLowQuality = true},
+    {.name = "rat", .build = CreatureKinds::Rat, .atLowQuality = true},
+    {.name = "saucer", .build = CreatureKinds::Saucer, .atLowQuality = true},
     {.name = "glow", .build = Glow},
 };
 

@@ -26,6 +26,7 @@ SceneObject& CreateRow(std::string name) {
 
 SpriteRenderer& AddBarPicture(SceneObject& bar, int sortingOrder) {
     SpriteRenderer& picture = bar.Add<SpriteRenderer>(Art::Get("effects/spectrum-bar"));
+    picture.sortingLayer = SortingLayer::Bg;
     picture.sortingOrder = sortingOrder;
     return picture;
 }
@@ -49,7 +50,7 @@ scrBackgroundBars& BuildSpectrumBars(int sortingOrder) {
     return bars;
 }
 
-scrBarMaker& BuildSpectrumSkyline(Color color, int sortingOrder) {
+void BuildSpectrumSkyline(SceneObject& parent, Color color, int sortingOrder) {
     const auto buildBar = [color, sortingOrder](SceneObject& bar) {
         AddBarPicture(bar, sortingOrder).color = color;
         scrBgbarnew& follower = bar.Add<scrBgbarnew>();
@@ -63,7 +64,7 @@ scrBarMaker& BuildSpectrumSkyline(Color color, int sortingOrder) {
     // Above these bins the songs have little but cymbals.
     maker.minfreq = -15;
     maker.maxfreq = 160;
-    return maker;
+    maker.object().SetParent(&parent);
 }
 
 }  // namespace twofold

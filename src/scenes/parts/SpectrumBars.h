@@ -6,12 +6,12 @@
 namespace twofold {
 
 class scrBackgroundBars;
-class scrBarMaker;
+class SceneObject;
 
 // "BGbars", coloured by scrVfx's colour scheme. Hand them to the controller and both planets, which flash them.
 scrBackgroundBars& BuildSpectrumBars(int sortingOrder = 0);
 
 // "BarMaker": a skyline of one colour across the view, which neither flashes nor shows the fail meter.
-scrBarMaker& BuildSpectrumSkyline(Color color, int sortingOrder = 0);
+void BuildSpectrumSkyline(SceneObject& parent, Color color, int sortingOrder);
 
 }  // namespace twofold

@@ -8,5 +8,9 @@ class SceneObject;
 void InstallTemplates();
 
 void BuildNotification(SceneObject& root);
+void BuildButterfly(SceneObject& root);
+void BuildDiamond(SceneObject& root);
+void BuildCircle(SceneObject& root);
+void BuildHeart(SceneObject& root);
 
 }  // namespace twofold
