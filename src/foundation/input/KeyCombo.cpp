@@ -3,14 +3,25 @@
 #include "foundation/BuildSwitches.h"
 #include "foundation/util/scrMisc.h"
 #include "platform/input/Input.h"
+#include "platform/system/Utf8.h"
 
 namespace twofold::JXEditorUtils {
+namespace {
+
+bool UsesCommandKey() {
+    return scrMisc::platform == Platform::Mac && !BuildSwitches::isDevelopmentRun();
+}
+
+}  // namespace
 
 bool ControlIsPressed() {
-    if (scrMisc::platform == Platform::Mac && !BuildSwitches::isDevelopmentRun()) {
-        return Input::Held(Key::LeftCommand) || Input::Held(Key::RightCommand);
-    }
-    return Input::CtrlHeld();
+    return UsesCommandKey() ? Input::Held(Key::LeftCommand) || Input::Held(Key::RightCommand) : Input::CtrlHeld();
+}
+
+std::string KeyComboToString(bool control, bool shift, Key key) {
+    std::string text = !control ? "" : UsesCommandKey() ? "cmd-" : "ctrl-";
+    if (shift) text += "shift-";
+    return text + Utf8::ToLower(KeyName(key));
 }
 
 bool CheckForKeyCombo(bool control, bool shift, Key key) {

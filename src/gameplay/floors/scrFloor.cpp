@@ -19,6 +19,8 @@ namespace twofold {
 namespace {
 
 constexpr int LAST_STYLE = static_cast<int>(TrackStyle::Gems);
+// No part of a tile lies further from its centre.
+constexpr float TILE_REACH = 1.5f;
 constexpr float FADED_TOP_GLOW_SHARE = 0.8f;
 // Half a turn, less what rounding may have taken from it.
 constexpr double NEARLY_HALF_TURN = 3.1415918;
@@ -42,14 +44,13 @@ void scrFloor::OnStart() {
     const TileFlashStyle style = scrVfx::instance ? scrVfx::instance->tileFlashStyle : TileFlashStyle::PureWhite;
     overlays_.glowing = style == TileFlashStyle::AlwaysOn || (hasLit && style != TileFlashStyle::AlwaysBlack);
     ListenToBeats();
-    if (isLevelEditor() && !GCS::standaloneLevelMode) AddPickingCollider();
     UpdateIconSprite();
 }
 
-void scrFloor::AddPickingCollider() {
-    SceneObject& child = object().CreateChild("Collider");
-    child.layer = FLOOR_LAYER;
-    child.Add<Collider>().SetPolygon(TileArt::Outline(tileShape()));
+bool scrFloor::Covers(Vec2 worldPoint) const {
+    const Vec3 centre = transform().position();
+    return glm::distance(worldPoint, Vec2(centre)) < TILE_REACH &&
+           InsidePolygon(transform().ToLocal(Vec3(worldPoint, centre.z)), TileArt::Outline(tileShape()));
 }
 
 void scrFloor::ForceSnap() {

@@ -34,6 +34,8 @@ public:
     void SetToRandomColor();
     void OnBeat() override;
     void ForceSnap();
+    // Whether the point lies on its tile.
+    bool Covers(Vec2 worldPoint) const;
 
     // Shows `floorIcon`.
     void UpdateIconSprite();
@@ -131,7 +133,6 @@ private:
     void ShowTile();
     void SetIcon(OutlinedSprite icon);
     void ListenToBeats();
-    void AddPickingCollider();
     void LeaveTypedLetter();
     void ColorByFlashStyle(const scrVfx& vfx);
     void ChooseLitSprites(const scrVfx& vfx);

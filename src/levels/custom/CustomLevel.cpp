@@ -3,7 +3,6 @@
 #include "audio/scrConductor.h"
 #include "foundation/GCNS.h"
 #include "foundation/GCS.h"
-#include "foundation/input/KeyCombo.h"
 #include "gameplay/PlayRoles.h"
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
@@ -82,10 +81,6 @@ void CustomLevel::OnWake() {
 void CustomLevel::OnUpdate() {
     if (GCS::customLevelPaths && Time::frame() == startFrame_ + FRAMES_BEFORE_LOADING) {
         if (!LoadAndPlayLevel(GCS::customLevelPaths->at(GCS::customLevelIndex))) GoBackUnseen();
-    }
-    if (levelEditor && !levelEditor->active() &&
-        (!GCS::customLevelPaths || JXEditorUtils::CheckForKeyCombo(true, true, Key::E))) {
-        levelEditor->SetActive(true);
     }
 }
 

@@ -86,8 +86,6 @@ public:
     Handle<VideoPlayer> videoBG;
     // The backdrop of a level without a background image.
     Handle<SceneObject> editorBG;
-    // The root of the editor's interface.
-    Handle<SceneObject> levelEditor;
     Handle<SceneObject> camParent;
 
     KORVAN::LevelData levelData;

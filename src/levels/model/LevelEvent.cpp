@@ -208,6 +208,15 @@ int LevelEvent::FloorInFile() const {
     return stated && stated->isInt() ? stated->AsInt() : floor;
 }
 
+void LevelEvent::SetFloorInFile(int newFloor) {
+    if (info || !contents_) {
+        floor = newFloor;
+    } else if (newFloor != FloorInFile()) {
+        contents_ = std::make_shared<Contents>(*contents_);
+        contents_->unknownMembers.Set(key_floor, newFloor);
+    }
+}
+
 std::string LevelEvent::ToString() const {
     std::string text = fmt::format("type: {}\n", EnumName(eventType));
     for (const Entry& entry : data())

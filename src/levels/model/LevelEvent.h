@@ -74,6 +74,8 @@ public:
     std::string Encode(bool settings) const;
     // The floor by which it is sorted in the file.
     int FloorInFile() const;
+    // Changes that floor: an event of unknown type still lies on no floor of the path.
+    void SetFloorInFile(int newFloor);
 
     std::string ToString() const;
 

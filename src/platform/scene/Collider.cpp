@@ -14,6 +14,8 @@ std::vector<Collider*> Hits(std::uint32_t layerMask, Test isHit) {
     return colliders;
 }
 
+}  // namespace
+
 bool InsidePolygon(Vec2 point, const std::vector<Vec2>& outline) {
     bool inside = false;
     Vec2 from = outline.back();
@@ -24,8 +26,6 @@ bool InsidePolygon(Vec2 point, const std::vector<Vec2>& outline) {
     }
     return inside;
 }
-
-}  // namespace
 
 std::vector<Collider*> Collider::AtPoint(Vec2 worldPoint, std::uint32_t layerMask) {
     return Hits(layerMask, [&](const Collider& collider) { return collider.Contains(worldPoint); });

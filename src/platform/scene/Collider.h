@@ -9,6 +9,9 @@
 
 namespace twofold {
 
+// The outline has at least one corner, and may be concave.
+bool InsidePolygon(Vec2 point, const std::vector<Vec2>& outline);
+
 class Collider final : public Component {
 public:
     static constexpr std::uint32_t ALL_LAYERS = ~0u;

@@ -13,13 +13,13 @@
 #include "platform/render/Art.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/editor/EditorInterface.h"
 #include "scenes/parts/Hud.h"
 #include "scenes/parts/PlayRig.h"
 
 namespace twofold {
 namespace {
 
-constexpr int EDITOR_ORDER = HUD_ORDER + 100;
 constexpr int NOTIFICATION_ORDER = HUD_ORDER + 300;
 constexpr float NOTIFICATION_Y = -120;
 
@@ -44,7 +44,7 @@ VideoPlayer& BuildVideo(Camera& camera) {
     return player;
 }
 
-CustomLevel& BuildCustomLevel(const scrCamera& camera) {
+void BuildCustomLevel(const scrCamera& camera) {
     auto& level = SceneObject::Create("CustomLevel").Add<CustomLevel>();
     level.camParent = camera.transform().parent();
     level.editorBG = BuildBackdrop();
@@ -53,7 +53,6 @@ CustomLevel& BuildCustomLevel(const scrCamera& camera) {
     level.customBackground->gameCam = camera.camobj;
     level.decHolder = SceneObject::Create("Decorations").Add<scrDecorationManager>();
     level.decHolder->defaultSprite = Art::Get("custom/decoration");
-    return level;
 }
 
 // On a canvas of its own, so that a standalone player too learns of a missing song.
@@ -67,24 +66,15 @@ EditorNotification& BuildNotification() {
     return notification;
 }
 
-scnEditor& BuildEditor(SceneObject& interface) {
-    auto& editor = SceneObject::Create("Editor").Add<scnEditor>();
-    editor.levelEditorCanvas = ui::Canvas::CreateOverlay("Editor canvas", EDITOR_ORDER, &interface);
-    editor.filenameText = look::Label(*editor.levelEditorCanvas, "");
-    editor.filenameText->box().Pin(ui::At::TopLeft, {2 * look::GAP, -2 * look::GAP});
-    editor.notification = BuildNotification();
-    return editor;
-}
-
 }  // namespace
 
 void BuildEditorScene() {
     KRVBase::Startup();
     const PlayRig rig = BuildPlayRig({.kind = PlayRigKind::Editor});
-    CustomLevel& level = BuildCustomLevel(rig.camera);
-    level.levelEditor = SceneObject::Create("Level editor");
-    level.levelEditor->SetActive(false);
-    BuildEditor(*level.levelEditor);
+    BuildCustomLevel(rig.camera);
+    auto& editor = SceneObject::Create("Editor").Add<scnEditor>();
+    editor.notification = BuildNotification();
+    editor.buildInterface = BuildEditorInterface;
 }
 
 }  // namespace twofold

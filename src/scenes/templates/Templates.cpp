@@ -1,6 +1,7 @@
 #include "scenes/templates/Templates.h"
 
 #include "foundation/JXConstants.h"
+#include "scenes/editor/EditorInterface.h"
 
 namespace twofold {
 
@@ -11,6 +12,7 @@ void InstallTemplates() {
     constants.template_diamond = {"Diamond", BuildDiamond};
     constants.template_circle = {"Circle", BuildCircle};
     constants.template_heart = {"Heart", BuildHeart};
+    constants.template_eventIndicator = {"Event indicator", BuildEventIndicator};
 }
 
 }  // namespace twofold

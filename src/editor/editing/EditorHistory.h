@@ -1,0 +1,67 @@
+// Undo and redo, by snapshots of the level, the selection and the open tabs. Whatever changes one of those begins so:
+//
+//     const auto step = editor().history.SaveState();
+//
+// While `step` lives, nested operations take no snapshot of their own, so one undo takes back one action of the user.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+
+#include "editor/editing/FloorSpan.h"
+#include "levels/model/LevelData.h"
+
+namespace twofold {
+
+class scnEditor;
+
+class EditorHistory {
+public:
+    static constexpr std::size_t MaxUndoSteps = 100;
+
+    class [[nodiscard]] Step {
+    public:
+        explicit Step(int& depth) : depth_(++depth) {}
+        ~Step() { --depth_; }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        int& depth_;
+    };
+
+    explicit EditorHistory(scnEditor& editor) : editor_(editor) {}
+
+    // Records the present state and empties the redo list, unless a step is under way.
+    Step SaveState();
+    // For what only brings the display up to date: nothing is recorded meanwhile.
+    Step Unrecorded() { return Step(changingState_); }
+
+    void Undo();
+    void Redo();
+
+    int changingState() const { return changingState_; }
+    std::size_t undoCount() const { return undoStates_.size(); }
+    std::size_t redoCount() const { return redoStates_.size(); }
+
+private:
+    struct LevelState {
+        KORVAN::LevelData data;
+        FloorSpan selectedFloors;
+        LevelEventType settingsEventType;
+        LevelEventType floorEventType;
+        int floorEventNum;
+    };
+    using States = std::deque<LevelState>;
+
+    void Record(States& states) const;
+    void Travel(States& from, States& to);
+    void Restore(LevelState state);
+
+    scnEditor& editor_;
+    States undoStates_;
+    States redoStates_;
+    int changingState_ = 0;
+};
+
+}  // namespace twofold

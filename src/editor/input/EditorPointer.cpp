@@ -1,0 +1,158 @@
+#include "editor/input/EditorPointer.h"
+
+#include "editor/inspector/InspectorPanel.h"
+#include "editor/scnEditor.h"
+#include "editor/view/EditorPanels.h"
+#include "editor/view/EditorView.h"
+#include "editor/view/EventMarkers.h"
+#include "gameplay/floors/scrFloor.h"
+#include "levels/custom/CustomLevel.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Interface.h"
+
+namespace twofold {
+namespace {
+
+// A hand that clicks moves a little.
+constexpr float DRAG_THRESHOLD_PIXELS = 3;
+
+Vec2 MouseInWorld() {
+    return scnEditor::camera().ScreenToWorld(Input::mousePosition());
+}
+
+// Topmost first, since each floor is drawn over the next.
+std::vector<int> FloorsAtMouse() {
+    const Vec2 point = MouseInWorld();
+    std::vector<int> numbers;
+    for (const Handle<scrFloor>& floor : scnEditor::floors()) {
+        if (floor->Covers(point)) numbers.push_back(floor->seqID);
+    }
+    return numbers;
+}
+
+// How far a floor lies from where the path puts it, in tiles. Nothing before floor 0 is displaced.
+Vec2 Displacement(int number) {
+    if (number < 0) return Vec2(0);
+    const scrFloor& floor = scnEditor::floor(number);
+    return Vec2(floor.transform().position() - floor.startPos) / CustomLevel::GetTileSize();
+}
+
+}  // namespace
+
+void EditorPointer::Update() {
+    // One frame can hold the end of one press and the start of the next, or both ends of one.
+    const bool ended = gesture_ != Gesture::None && (Input::WentUp(Key::MouseLeft) || !Input::Held(Key::MouseLeft));
+    if (ended) Release();
+    if (Input::WentDown(Key::MouseLeft)) {
+        Press();
+        if (!ended && Input::WentUp(Key::MouseLeft)) Release();
+    } else {
+        Hold();
+    }
+}
+
+void EditorPointer::Press() {
+    editor_.panels->CloseMenusAwayFromPointer();
+    gesture_ = Gesture::None;
+    if (ui::PointerIsOverInterface()) return;
+
+    dragging_ = false;
+    mousePosition0_ = Input::mousePosition();
+    draggedFloors_ = editor_.selection.span();
+    draggedEvIndicator_ = editor_.markers->At(MouseInWorld());
+    if (draggedEvIndicator_) {
+        gesture_ = Gesture::Marker;
+        positionAtDragStart_ = draggedEvIndicator_->circlePosition();
+        draggedEvIndicator_->ShowHeld(true);
+        editor_.inspectorPanel->ShowPanelOfEvent(draggedEvIndicator_->evnt());
+        return;
+    }
+    const std::vector<int> floors = Input::AltHeld() ? FloorsAtMouse() : std::vector<int>();
+    gesture_ = !floors.empty() && draggedFloors_.Contains(floors.front()) ? Gesture::Floors : Gesture::View;
+}
+
+void EditorPointer::Hold() {
+    if (gesture_ == Gesture::None) return;
+    const Vec2 moved = Input::mousePosition() - mousePosition0_;
+    if (!dragging_) {
+        if (glm::length(moved) <= DRAG_THRESHOLD_PIXELS) return;
+        dragging_ = true;
+        if (gesture_ == Gesture::View) positionAtDragStart_ = scnEditor::camera().transform().position();
+    }
+
+    const Vec2 offset = moved * (2 * scnEditor::camera().orthographicSize / static_cast<float>(Screen::height()));
+    if (gesture_ == Gesture::View) {
+        EditorView::PlaceCamera(positionAtDragStart_ - offset);
+    } else if (gesture_ == Gesture::Floors) {
+        MoveFloors(offset);
+    } else if (draggedEvIndicator_) {
+        draggedEvIndicator_->TurnTowards(positionAtDragStart_ + offset);
+    }
+}
+
+void EditorPointer::Release() {
+    Hold();
+    const Gesture gesture = std::exchange(gesture_, Gesture::None);
+    if (gesture == Gesture::Marker) {
+        StoreTurnedMarker();
+    } else if (gesture == Gesture::Floors && dragging_) {
+        StoreMovedFloors();
+    } else if (gesture != Gesture::None && !dragging_ && !ui::PointerIsOverInterface()) {
+        Click();
+    }
+}
+
+void EditorPointer::Click() {
+    FloorSelection& selection = editor_.selection;
+    std::vector<int> stack = FloorsAtMouse();
+    if (stack.empty()) return selection.DeselectFloors();
+
+    const int floor = NextFloorOf(std::move(stack));
+    if (!Input::ShiftHeld()) return selection.SelectFloor(floor);
+    if (selection.span().empty()) return;
+    selection.MultiSelectFloors(selection.single().value_or(selection.multiSelectPoint()), floor, true);
+}
+
+// Clicks on one spot go through the floors that lie there.
+int EditorPointer::NextFloorOf(std::vector<int> stack) {
+    if (stack != previouslyFoundFloors_) RestartCycle();
+    previouslyFoundFloors_ = std::move(stack);
+    return previouslyFoundFloors_[selectedObjectIndexOfBunch_++ % previouslyFoundFloors_.size()];
+}
+
+void EditorPointer::MoveFloors(Vec2 offset) const {
+    for (int number = draggedFloors_.first; number <= draggedFloors_.last; ++number) {
+        scrFloor& floor = scnEditor::floor(number);
+        floor.transform().SetPosition(Vec2(floor.startPos + floor.offsetPos) + offset);
+    }
+}
+
+// One event shifts the track at the first moved floor, and another shifts it back after the last.
+void EditorPointer::StoreMovedFloors() {
+    const auto step = editor_.history.SaveState();
+    for (const int floor : {draggedFloors_.first, draggedFloors_.last + 1}) {
+        if (floor == scnEditor::floorCount()) break;
+        KORVAN::LevelEvent& shift =
+            PathEdits::SetTrackOffset(scnEditor::levelData(), floor, Displacement(floor) - Displacement(floor - 1));
+        if (draggedFloors_.size() > 1) shift.Set("editorOnly", Input::ShiftHeld() ? Toggle::Enabled : Toggle::Disabled);
+    }
+    editor_.floorEditing.RefreshDecorationsFrom(draggedFloors_.first);
+    editor_.RemakePath();
+    editor_.selection.MultiSelectFloors(draggedFloors_.first, draggedFloors_.last, false);
+}
+
+void EditorPointer::StoreTurnedMarker() {
+    if (!draggedEvIndicator_) return;
+    draggedEvIndicator_->ShowHeld(false);
+    if (!dragging_) return;
+
+    const auto step = editor_.history.SaveState();
+    KORVAN::LevelEvent& evnt = draggedEvIndicator_->evnt();
+    evnt.Set("angleOffset", draggedEvIndicator_->angleOffset());
+    editor_.ApplyEventsToFloors();
+    editor_.inspectorPanel->ShowPanelOfEvent(evnt);
+}
+
+}  // namespace twofold

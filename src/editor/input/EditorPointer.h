@@ -1,0 +1,50 @@
+// The mouse over the level: clicks select floors, and drags pan the view, turn an event's marker or move floors.
+#pragma once
+
+#include <vector>
+
+#include "editor/editing/FloorSpan.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Handle.h"
+
+namespace twofold {
+
+class EventIndicator;
+class scnEditor;
+
+class EditorPointer {
+public:
+    explicit EditorPointer(scnEditor& editor) : editor_(editor) {}
+
+    // Once a frame, in edit mode.
+    void Update();
+    // Ends a drag without storing it. For when the floors have been put in their places anew.
+    void Cancel() { gesture_ = Gesture::None; }
+    // The next click on a stack of floors takes the top one.
+    void RestartCycle() { selectedObjectIndexOfBunch_ = 0; }
+
+private:
+    enum class Gesture { None, View, Floors, Marker };
+
+    void Press();
+    void Hold();
+    void Release();
+    void Click();
+    int NextFloorOf(std::vector<int> stack);
+    void MoveFloors(Vec2 offset) const;
+    void StoreMovedFloors();
+    void StoreTurnedMarker();
+
+    scnEditor& editor_;
+    Gesture gesture_ = Gesture::None;
+    bool dragging_ = false;
+    Vec2 mousePosition0_{0};
+    // Of the camera or of the marker.
+    Vec2 positionAtDragStart_{0};
+    FloorSpan draggedFloors_;
+    Handle<EventIndicator> draggedEvIndicator_;
+    std::vector<int> previouslyFoundFloors_;
+    std::size_t selectedObjectIndexOfBunch_ = 0;
+};
+
+}  // namespace twofold
