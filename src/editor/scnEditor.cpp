@@ -114,7 +114,10 @@ void scnEditor::BeginEditing() {
 void scnEditor::OnUpdate() {
     if (!hasInterface()) return;
     selection.UpdateSelectedFloor();
-    if (!files->dialogIsOpen() && !PauseMenuIsShown()) HandleInput();
+    if (!files->dialogIsOpen() && !PauseMenuIsShown()) {
+        HandleInput();
+        if (playAwaitsSong_) Play();
+    }
     if (refreshBgSprites) UpdateBackgroundSprites();
     if (refreshDecSprites) UpdateDecorationSprites();
     ShowMode();
@@ -159,7 +162,10 @@ void scnEditor::HandleEscape() {
 
 // A play-test changes nothing in the level, so neither its start nor its end is a step of the history.
 void scnEditor::Play() {
-    if (floorCount() == 1 || playMode()) return;
+    const bool possible = floorCount() > 1 && paused();
+    playAwaitsSong_ = possible && customLevel().songIsLoading();
+    if (!possible || playAwaitsSong_) return;
+
     const auto step = history.Unrecorded();
     selectedFloorCached_ = selection.single().value_or(0);
     ui::ClearFocus();

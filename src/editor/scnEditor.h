@@ -60,6 +60,7 @@ public:
     // Null unless exactly one floor is selected. Good until the path is remade.
     scrFloor* selectedFloor() const;
 
+    // From the selected floor, as soon as the song has been read.
     void Play();
     // Ends a play-test and selects the floor that it began on. Also takes a level from standalone play to editing.
     void SwitchToEditMode() override;
@@ -130,6 +131,7 @@ private:
     void HandleEscape();
 
     int selectedFloorCached_ = 0;
+    bool playAwaitsSong_ = false;
 };
 
 }  // namespace twofold

@@ -76,15 +76,10 @@ std::vector<LooseFloor> CopyFloors(const LevelData& level, FloorSpan floors) {
 
 bool InsertFloors(LevelData& level, int after, std::span<const LooseFloor> floors) {
     const std::vector<std::size_t> ends = FloorEnds(level.pathData);
-    std::string text;
-    std::size_t eventCount = level.levelEvents.size();
-    for (const LooseFloor& floor : floors) {
-        text += floor.text;
-        eventCount += floor.events.size();
-    }
-    const bool fits = ends.size() + floors.size() <= LevelBounds::MAX_FLOORS && eventCount <= LevelBounds::MAX_EVENTS;
-    if (after < 0 || after > LastFloor(ends) || !fits) return false;
+    if (after < 0 || after > LastFloor(ends) || ends.size() + floors.size() > LevelBounds::MAX_FLOORS) return false;
 
+    std::string text;
+    for (const LooseFloor& floor : floors) text += floor.text;
     if (after == 0) level.pathData = MadeMovable(std::move(level.pathData));
     level.pathData.insert(ends[after], text);
     ShiftEventsAfter(level, after, static_cast<int>(floors.size()));
@@ -142,8 +137,7 @@ void AddEvents(LevelData& level, int firstFloor, std::span<const LooseFloor> flo
     }
     for (int floor = targets.WithoutFloorZero().first; floor <= targets.last; ++floor) {
         for (const LevelEvent& evnt : floors[floor - firstFloor].events) {
-            const bool fits = level.levelEvents.size() < LevelBounds::MAX_EVENTS;
-            if (evnt.info && fits && take(floor, evnt.eventType)) AppendCopy(level, evnt, floor);
+            if (evnt.info && take(floor, evnt.eventType)) AppendCopy(level, evnt, floor);
         }
     }
 }

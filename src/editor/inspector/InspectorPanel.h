@@ -2,8 +2,8 @@
 #pragma once
 
 #include "foundation/KRVBase.h"
-#include "levels/model/LevelEventInfo.h"
 #include "levels/model/LevelEvent.h"
+#include "levels/model/LevelEventInfo.h"
 
 namespace twofold::KORVAN {
 

@@ -49,9 +49,9 @@ std::string DescribeSelection(FloorSpan floors) {
     if (floors.empty()) return JXString::Get("editor.selection.none");
     const std::string first = std::to_string(floors.first);
     if (floors.size() == 1) return JXString::Get("editor.selection.one", {{"[tile]", first}});
-    return JXString::Get("editor.selection.range", {{"[first]", first},
-                                                    {"[last]", std::to_string(floors.last)},
-                                                    {"[count]", std::to_string(floors.size())}});
+    return JXString::Get(
+        "editor.selection.range",
+        {{"[first]", first}, {"[last]", std::to_string(floors.last)}, {"[count]", std::to_string(floors.size())}});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The editor's own furniture: the top bar with its file menu, the shortcuts panel, the event picker and the play buttons.
+// The editor's own furniture: the top bar with its file menu, the shortcuts panel, the event picker and the play
+// buttons.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// The little metronome that plays the level for its author. It is the auto-play switch, and its face tells how that goes.
+// The little metronome that plays the level for its author. It is the auto-play switch, and its face tells how that
+// goes.
 #pragma once
 
 #include <optional>

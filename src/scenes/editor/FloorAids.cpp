@@ -66,8 +66,10 @@ FloorButtons& BuildFloorButtons(scnEditor& editor, SceneObject& parent) {
     canvas.sortingOrder = BUTTONS_ORDER;
     auto& buttons = canvas.object().Add<FloorButtons>();
 
-    auto& ring = canvas.box().CreateChild("Ring").SetSize(Vec2(2 * RING_RADIUS)).Add<ui::Panel>(
-        look::BORDER_HOVER.WithAlpha(0.5f), ui::Panel::PILL);
+    auto& ring = canvas.box()
+                     .CreateChild("Ring")
+                     .SetSize(Vec2(2 * RING_RADIUS))
+                     .Add<ui::Panel>(look::BORDER_HOVER.WithAlpha(0.5f), ui::Panel::PILL);
     ring.hollow = true;
     ring.borderWidth = 3 * look::BORDER_WIDTH;
 
