@@ -144,9 +144,6 @@ JsonArray Driver::Floors() const {
 
 void Driver::Play(const std::filesystem::path& levelFile) {
     if (!Singletons::controller) throw std::runtime_error("This scene has no play controller");
-    // A scene still starting up would take the switch to standalone play as meant for itself.
-    constexpr int FRAMES_TO_SETTLE = 5;
-    Step(FRAMES_TO_SETTLE);
     GCS::customLevelIndex = 0;
     const std::filesystem::path path = std::filesystem::absolute(levelFile);
     GCS::speedTrialMode ? scrController::LoadCustomLevel(path) : scrController::LoadCustomWorld(path);
