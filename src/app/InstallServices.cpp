@@ -5,6 +5,7 @@
 #include "foundation/Services.h"
 #include "gameplay/control/scrController.h"
 #include "levels/model/LevelEventInfo.h"
+#include "menus/main/scnMobileMenu.h"
 #include "scenes/templates/Templates.h"
 
 namespace twofold {
@@ -13,6 +14,7 @@ void InstallServices() {
     Services::levelMetadata = KORVAN::MakeMetadataService();
     Services::calibration = Calibration::MakeService();
     Services::play = scrController::MakeService();
+    Services::menu = scnMobileMenu::MakeService();
     Services::sound = AudioManager::MakeService();
     InstallTemplates();
 }

@@ -6,6 +6,7 @@
 #include "scenes/SplashScene.h"
 #include "scenes/editor/EditorScene.h"
 #include "scenes/level/LevelScene.h"
+#include "scenes/menu/MobileMenuScene.h"
 
 namespace twofold {
 
@@ -13,6 +14,7 @@ void RegisterScenes() {
     Stage& stage = Stage::Get();
     stage.RegisterScene("scnSplash", BuildSplashScene);
     stage.RegisterScene("scnCalibration", BuildCalibrationScene);
+    stage.RegisterScene("scnMobileMenu", BuildMobileMenuScene);
     stage.RegisterScene("scnLoading", BuildLoadingScene);
     stage.RegisterScene("scnEditor", BuildEditorScene);
     RegisterLevelScenes();

@@ -69,6 +69,9 @@ protected:
 class ChatPresenceRole {
 public:
     virtual void UpdatePresence() = 0;
+    virtual bool IsUsersBirthday() const = 0;
+    // Empty when unknown.
+    virtual std::string_view UserName() const = 0;
 
 protected:
     ~ChatPresenceRole() = default;
