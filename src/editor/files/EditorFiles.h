@@ -1,23 +1,63 @@
-// The editor's file commands.
+// The editor's file commands, and the automatic backup. A command that fails or is cancelled changes nothing.
 #pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 
 #include "foundation/KRVBase.h"
 
 namespace twofold {
 
+struct FileRequest;
+
 class EditorFiles final : public KRVBase {
 public:
-    void NewLevel() {}
-    void OpenLevel() {}
-    void OpenRecent() {}
-    void SaveLevel() {}
-    void SaveLevelAs() {}
-    void RevealInExplorer() {}
-    void OpenDiscord() {}
-    void UpdateSongAndLevelSettings() {}
+    // Saves what is open under a new name, and goes on there with an empty level.
+    void NewLevel();
+    void ResetLevel();
 
+    void OpenLevel();
+    void OpenRecent();
+    // False when the file holds no level.
+    bool OpenLevelAt(const std::filesystem::path& path);
+
+    void SaveLevel();
+    void SaveLevelAs();
+    void SaveBackup();
+
+    void RevealInExplorer() const;
+    void OpenDiscord() const;
+    void AcceptAgreement() const;
+    void DeclineAgreement() const;
+
+    // Fills the settings inspector from the level, and brings the song's settings to the front.
+    void UpdateSongAndLevelSettings() const;
+
+    // Shows a file dialog. None when it is cancelled.
+    Task<std::optional<std::filesystem::path>> AskForPath(FileRequest request);
     // Also in the frame in which a dialog closes: the editor takes no input meanwhile.
-    bool dialogIsOpen() const { return false; }
+    bool dialogIsOpen() const { return dialogSeenInFrame_ && Time::frame() <= *dialogSeenInFrame_ + 1; }
+
+    // Unlike other news, it is not dropped while a notification is showing.
+    static void ReportFailure(std::string_view key);
+
+    // In real seconds.
+    float backupInterval = 60;
+    // The file in the level's folder that the conversion popup is about.
+    std::filesystem::path songToConvert;
+
+private:
+    void OnUpdate() override;
+
+    Task<> NewLevelCo();
+    Task<> OpenLevelCo();
+    Task<> SaveLevelAsCo();
+    Task<bool> SaveUnderChosenName();
+
+    std::optional<std::int64_t> dialogSeenInFrame_;
+    float secondsSinceBackup_ = 0;
+    bool wasTesting_ = false;
 };
 
 }  // namespace twofold

@@ -21,7 +21,8 @@ namespace twofold {
 namespace {
 
 constexpr int NOTIFICATION_ORDER = HUD_ORDER + 300;
-constexpr float NOTIFICATION_Y = -120;
+// Over the heading of the settings, where it hides no field.
+constexpr float NOTIFICATION_Y = -60;
 
 SceneObject& CreateOnLayer(std::string name, int layer) {
     SceneObject& object = SceneObject::Create(std::move(name));
@@ -60,6 +61,11 @@ EditorNotification& BuildNotification() {
     ui::Canvas& canvas = ui::Canvas::CreateOverlay("Editor notification", NOTIFICATION_ORDER);
     ui::ColumnLayout& card = look::Card(canvas, EditorNotification::WIDTH);
     card.box().Pin(ui::At::TopLeft, {0, NOTIFICATION_Y}).SetPivot(ui::At::Top);
+    card.box().takesPointer = false;
+    card.padding = {2 * look::GAP, 1.5f * look::GAP};
+    auto& surface = card.object().Require<ui::Panel>();
+    surface.color = look::RAISED;
+    surface.borderColor = look::ACCENT;
     card.object().SetActive(false);
     auto& notification = card.object().Add<EditorNotification>();
     notification.text = look::Label(card, "");
