@@ -24,7 +24,7 @@ constexpr float GLITCH_FLIGHT_SECONDS = 0.5f;
 constexpr float GLITCH_PANIC_INTERVAL = 0.05f;
 constexpr float GLITCH_UNLOCK_SECONDS = 2;
 // It must be caught in each of them.
-constexpr std::array<Vec2, 4> GLITCH_PLACES{{{3.9f, -1.9f}, {-3.9f, 2.1f}, {-3.9f, -1.9f}, {3.9f, 2.1f}}};
+constexpr std::array<Vec2, 4> GLITCH_PLACES{{{-3.9f, -1.9f}, {3.9f, 2.1f}, {-3.9f, 2.1f}, {2.3f, -2.2f}}};
 
 Vec2 OnCircle(float radians) {
     return {std::cos(radians), std::sin(radians)};

@@ -142,7 +142,7 @@ void AddRatingPrompt(scnMobileMenu& menu, ui::Canvas& canvas) {
 // For developers, and so not translated.
 void AddDebugPanel(scnMobileMenu& menu, ui::Canvas& canvas) {
     auto& debug = menu.object().Add<MenuDebugPanel>();
-    ui::ColumnLayout& card = look::Card(canvas, 32 * GAP, "Debug panel");
+    ui::ColumnLayout& card = look::Card(canvas, 38 * GAP, "Debug panel");
     card.box().Pin(At::Left, {2 * GAP, 0});
     card.spacing = GAP / 2;
     debug.debugPanel = card.object();

@@ -137,7 +137,7 @@ void AddCredits(scnMobileMenu& menu, ui::Canvas& strip) {
     menu.credits = page;
     look::Panel(page).box().SetSize({912, 496}).SetAnchoredY(2 * GAP);
     ui::Text& title = look::Label(page, JXString::Get("credits.title"), look::TITLE, TextAlign::Centre);
-    title.box().Pin(At::Top, {0, -5 * GAP});
+    title.box().Pin(At::Top, {0, -3 * GAP});
     auto& debug = menu.object().Require<MenuDebugPanel>();
     title.object().Add<ui::PointerSignals>().pressed.Connect(debug,
                                                              [&debug](const ui::Pointer&) { debug.TappedOnPig(); });

@@ -14,8 +14,9 @@ constexpr float ORBIT_FLATTENING = 0.27f;
 constexpr float ORBIT_TILT_DEGREES = 4;
 constexpr float PLANET_SIZE = 132;
 constexpr int WORD_SIZE = 88;
-// Low enough to leave the middle of the screen to the menu.
-constexpr float LAND_Y = -0.9f;
+// Enlarged, which moves the observatory aside and leaves the middle of the screen to the menu.
+constexpr float LAND_SCALE = 1.25f;
+constexpr float SKY_Y = -0.45f;
 
 // Returns its trail.
 ui::Graphic& AddPlanet(ui::Box& logo, ui::Box& orbit, float startDegrees) {
@@ -43,10 +44,11 @@ ui::Graphic& AddWord(ui::RowLayout& words, std::string_view key) {
     return word;
 }
 
-void AddBackdrop(std::string_view art, int layer, int order, float y) {
+void AddBackdrop(std::string_view art, int layer, int order, float y, float scale) {
     SceneObject& object = SceneObject::Create(std::string(art));
     object.layer = layer;
     object.SetPosition(Vec2(0, y));
+    object.SetLocalScale(scale);
     object.Add<SpriteRenderer>(Art::Get(art)).sortingOrder = order;
 }
 
@@ -75,8 +77,8 @@ ui::Box& BuildLogo(SceneObject& parent) {
 
 // Two drawings, because the sky's soft light is slow to rasterise and needs few pixels.
 void BuildNightSky(int layer) {
-    AddBackdrop("splash/sky", layer, -3, LAND_Y / 2);
-    AddBackdrop("splash/observatory", layer, -1, LAND_Y);
+    AddBackdrop("splash/sky", layer, -3, SKY_Y, 1);
+    AddBackdrop("splash/observatory", layer, -1, 0, LAND_SCALE);
 }
 
 }  // namespace twofold

@@ -94,7 +94,7 @@ void AddStats(scrPortal& portal, ui::Canvas& canvas) {
     // So high that moving it by its height takes it off the screen.
     auto& text = group.CreateChild("Text").SetSize({90, 24}).Add<ui::Text>();
     text.fontSize = 2;
-    text.outline = {.color = look::TRACK_EDGE, .width = 0.2f};
+    text.outline = {.color = look::TRACK_EDGE, .width = 0.16f};
     // A size this small cannot take the language's factor without being rounded back.
     text.transform().SetLocalScale(STATS_SCALE * JXString::fontData().fontScale);
     text.object().Add<scrMenuWorldStatsText>();
