@@ -6,6 +6,7 @@
 #include "gameplay/control/scrController.h"
 #include "levels/model/LevelEventInfo.h"
 #include "menus/main/scnMobileMenu.h"
+#include "menus/services/DiscordController.h"
 #include "scenes/templates/Templates.h"
 
 namespace twofold {
@@ -16,6 +17,7 @@ void InstallServices() {
     Services::play = scrController::MakeService();
     Services::menu = scnMobileMenu::MakeService();
     Services::sound = AudioManager::MakeService();
+    Services::chatPresence = DiscordController::MakeService();
     InstallTemplates();
 }
 

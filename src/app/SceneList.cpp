@@ -3,6 +3,7 @@
 #include "platform/scene/Stage.h"
 #include "scenes/CalibrationScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/PresentationScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/editor/EditorScene.h"
 #include "scenes/level/LevelScene.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
     stage.RegisterScene("scnMobileMenu", BuildMobileMenuScene);
     stage.RegisterScene("scnLoading", BuildLoadingScene);
     stage.RegisterScene("scnEditor", BuildEditorScene);
+    stage.RegisterScene("scnPresentation", BuildPresentationScene);
     RegisterLevelScenes();
 }
 

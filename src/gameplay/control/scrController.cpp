@@ -212,6 +212,7 @@ void scrController::ShowBackground() {
 
 void scrController::NameLevel() {
     const size_t hyphen = levelName.find('-');
+    if (gameworld) currentWorld = NO_WORLD;
     if (hyphen == std::string::npos) return;
     uicontroller().canvas->SetEnabled(true);
     caption = GetLocalizedLevelName(levelName);

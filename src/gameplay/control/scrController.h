@@ -92,6 +92,9 @@ public:
     // As a fraction.
     static float percentComplete();
 
+    // In a speed trial, the text followed by the multiplier.
+    static std::string WithMultiplier(const std::string& text);
+
     // Null until the pivot has been put on a floor.
     scrFloor* currFloor() const;
     float startRadius() const { return isbigtiles ? 1.5f : 1; }
@@ -258,7 +261,6 @@ private:
     bool AcceptsPresses() const;
 
     void AnimatePortals() const;
-    std::string CaptionWithMultiplier() const;
     void HandEffectsToScheduler(int seqID, bool standalone) const;
     void RebuildUpToCheckpoint();
     void StartMusicAtCheckpoint();

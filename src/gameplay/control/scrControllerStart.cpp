@@ -101,7 +101,7 @@ Task<> scrController::WaitForStartCo(int seqID) {
     if (GCS::checkpointNum >= std::ssize(lm().listFloors)) GCS::checkpointNum = 0;
     if (seqID > 0 || GCS::checkpointNum > 0) startedFromCheckpoint = true;
     uicontroller().canvas->SetEnabled(true);
-    ShowInCaption(CaptionWithMultiplier());
+    ShowInCaption(WithMultiplier(caption));
     if (!standalone) lm().CalculateFloorEntryTimes();
     chosenplanet->FirstFloorAngleSetup();
 
@@ -132,10 +132,10 @@ Task<> scrController::WaitForStartCo(int seqID) {
     if (standalone) customLevel().FinishCustomLevelLoading(seqID, *bluePlanet, *redPlanet);
 }
 
-std::string scrController::CaptionWithMultiplier() const {
-    if (!GCS::speedTrialMode) return caption;
+std::string scrController::WithMultiplier(const std::string& text) {
+    if (!GCS::speedTrialMode) return text;
     const std::string multiplier = fmt::format("{:.1f}", GCS::currentSpeedRun);
-    return caption + " (" + JXString::Get("levelSelect.multiplier", {{"[multiplier]", multiplier}}) + ")";
+    return text + " (" + JXString::Get("levelSelect.multiplier", {{"[multiplier]", multiplier}}) + ")";
 }
 
 void scrController::HandEffectsToScheduler(int seqID, bool standalone) const {

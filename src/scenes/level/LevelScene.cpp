@@ -65,7 +65,7 @@ void RegisterLevelScenes() {
     }
 }
 
-void BuildLevelScene(const WorldLevel& level) {
+PlayRig BuildLevelScene(const WorldLevel& level) {
     const PlayRig rig = BuildPlayRig({.song = level.songFile(),
                                       .bpm = level.bpm,
                                       .background = level.palette.sky,
@@ -80,6 +80,7 @@ void BuildLevelScene(const WorldLevel& level) {
     LevelSet set{level, rig, {}};
     BuildScenery(set);
     PlaceEffects(set);
+    return rig;
 }
 
 }  // namespace twofold

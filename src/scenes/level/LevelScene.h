@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/parts/PlayRig.h"
+
 namespace twofold {
 
 struct WorldLevel;
@@ -12,6 +14,6 @@ struct WorldLevel;
 std::vector<std::string> BuiltInLevelNames();
 void RegisterLevelScenes();
 
-void BuildLevelScene(const WorldLevel& level);
+PlayRig BuildLevelScene(const WorldLevel& level);
 
 }  // namespace twofold

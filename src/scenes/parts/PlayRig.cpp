@@ -5,12 +5,15 @@
 #include "effects/scenery/scrBackgroundBars.h"
 #include "effects/scrVfx.h"
 #include "effects/scrVfxPlus.h"
+#include "foundation/GCS.h"
 #include "foundation/look/Theme.h"
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/control/scrFailBar.h"
 #include "gameplay/planets/scrPlanet.h"
 #include "levels/scrLevelMaker.h"
+#include "menus/services/WebPortals.h"
+#include "menus/widgets/scrBenchmark.h"
 #include "scenes/parts/Conductor.h"
 #include "scenes/parts/Floors.h"
 #include "scenes/parts/Hud.h"
@@ -53,6 +56,7 @@ scrController& BuildController(const PlayRigOptions& options, scrCamera& camera)
     controller.failbar->isactive = playable;
     controller.hitTextTemplate = HitTextTemplate();
     controller.canvasTemplate = PauseMenuTemplate();
+    controller.benchmarkTemplate = {"Benchmark", [](SceneObject& made) { made.Add<scrBenchmark>(); }};
     GivePlayTemplates(controller);
     return controller;
 }
@@ -61,6 +65,7 @@ scrController& BuildController(const PlayRigOptions& options, scrCamera& camera)
 
 PlayRig BuildPlayRig(const PlayRigOptions& options) {
     const bool playable = options.kind != PlayRigKind::Menu;
+    if (GCS::webVersion || GCS::lofiVersion) WebPortals::Create();
     scrConductor& conductor = BuildConductor(options.song, options.secondLayer);
     conductor.bpm = options.bpm;
     conductor.isGameWorld = playable;
