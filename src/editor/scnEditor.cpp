@@ -2,6 +2,7 @@
 
 #include "editor/EditorNotification.h"
 #include "editor/files/EditorFiles.h"
+#include "editor/files/LevelPackage.h"
 #include "editor/input/EditorKeys.h"
 #include "editor/inspector/InspectorPanel.h"
 #include "editor/overlays/EditorPopups.h"
@@ -124,7 +125,7 @@ void scnEditor::OnUpdate() {
 }
 
 void scnEditor::OnQuit() {
-    const std::filesystem::path workingFolder = Persistence::DataPath() / "Temp";
+    const std::filesystem::path workingFolder = LevelPackage::WorkingFolder();
     std::error_code error;
     std::filesystem::remove_all(workingFolder, error);
     if (error) Log::Warning("Cannot remove {}: {}", workingFolder.string(), error.message());

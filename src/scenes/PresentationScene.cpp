@@ -96,9 +96,8 @@ TexturePtr HeatRamp(Color warm, Color hot) {
     Image ramp({STEPS, 1});
     for (int i = 0; i < STEPS; ++i) {
         const float heat = 2 * static_cast<float>(i) / (STEPS - 1);
-        const Color color = Lerp(Lerp(Color::Rgb(0x150A14), warm, heat), hot, heat - 1) * 255;
-        ramp.pixels()[i] = {static_cast<std::uint8_t>(color.r), static_cast<std::uint8_t>(color.g),
-                            static_cast<std::uint8_t>(color.b), 255};
+        const Color color = Lerp(Lerp(Color::Rgb(0x150A14), warm, heat), hot, heat - 1);
+        ramp.at(i, 0) = Pixel::FromColor(color);
     }
     return Texture::FromImage(ramp);
 }

@@ -1,8 +1,11 @@
 // Loading, playing and editing long custom levels with two timed events on every floor.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "drive/TestPlayer.h"
+#include "editor/files/EditorFiles.h"
+#include "editor/scnEditor.h"
 #include "foundation/GCNS.h"
 #include "foundation/GCS.h"
 #include "foundation/JXC.h"
@@ -83,33 +86,55 @@ void CustomLevelFrame(benchmark::State& state) {
     if (!KRVBase::controller().CheckStateIs(PlayState::PlayerControl)) state.SkipWithError("the run is over");
 }
 
-// Each includes the frame after the edit, in which new things start and old ones are freed.
-template <typename Edit>
-void MeasureEdit(benchmark::State& state, Edit edit) {
-    const LongLevel level(state.range());
-    Driver game({.scene = std::string(GCNS::sceneEditor)});
-    game.Step();
-    CustomLevel& edited = KRVBase::customLevel();
-    if (!edited.LoadLevel(level.file)) return state.SkipWithError("not read");
-    edited.ResetScene();
-    game.Step();
+// The editor with a long level open.
+struct Editing {
+    explicit Editing(std::int64_t floors) : level(floors) {
+        game.Step(5);
+        editor().files->AcceptAgreement();
+        if (!editor().files->OpenLevelAt(level.file)) throw std::runtime_error("The level was not read");
+        editor().selection.SelectFloor(10);
+        game.StepSeconds(1);
+    }
+
+    static scnEditor& editor() { return KRVBase::editor(); }
+
+    LongLevel level;
+    Driver game{{.scene = std::string(GCNS::sceneEditor)}};
+};
+
+// By a real key: the snapshot, the edit, the new path, and the frame after.
+void EditorInsertFloor(benchmark::State& state) {
+    Editing editing(state.range());
+    for (auto _ : state) editing.game.Tap(Key::D);
+    if (scnEditor::floorCount() != state.range() + state.iterations()) state.SkipWithError("no floors were added");
+}
+
+void EditorApplyEvents(benchmark::State& state) {
+    Editing editing(state.range());
     for (auto _ : state) {
-        edit(edited);
-        game.Step();
+        Editing::editor().ApplyEventsToFloors();
+        editing.game.Step();
     }
 }
 
-void CustomLevelInsertFloor(benchmark::State& state) {
-    MeasureEdit(state, [](CustomLevel& level) {
-        constexpr int AT = 10;
-        level.levelData.pathData.insert(AT, 1, 'E');
-        for (KORVAN::LevelEvent& evnt : level.events()) evnt.floor += evnt.floor > AT;
-        level.RemakePath();
-    });
+// Two fifths of the floors, so that the time grows with the level if both are linear.
+void EditorCutAndPaste(benchmark::State& state) {
+    Editing editing(state.range());
+    for (auto _ : state) {
+        Editing::editor().selection.MultiSelectFloors(11, 10 + static_cast<int>(state.range()) * 2 / 5, true);
+        editing.game.Tap(Key::LeftCtrl, Key::X);
+        editing.game.Tap(Key::LeftCtrl, Key::V);
+    }
+    if (scnEditor::floorCount() != state.range()) state.SkipWithError("floors were lost");
 }
 
-void CustomLevelApplyEvents(benchmark::State& state) {
-    MeasureEdit(state, [](CustomLevel& level) { level.ApplyEventsToFloors(); });
+// Every insertion renumbers nearly every event, so no two snapshots are alike.
+void EditorFullHistory(benchmark::State& state) {
+    Editing editing(state.range());
+    const size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+    for (auto _ : state) editing.game.Tap(Key::D);
+    state.counters["steps"] = static_cast<double>(Editing::editor().history.undoCount());
+    state.counters["heldMB"] = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd - before) / (1 << 20);
 }
 
 BENCHMARK(CustomLevelLoad)
@@ -124,8 +149,10 @@ BENCHMARK(CustomLevelFrame)
     ->ArgNames({"floors", "drawn"})
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(CustomLevelInsertFloor)->Arg(5000)->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomLevelApplyEvents)->Arg(5000)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorInsertFloor)->Arg(5000)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorApplyEvents)->Arg(5000)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorCutAndPaste)->Arg(2500)->Arg(5000)->Arg(10'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorFullHistory)->Arg(5000)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace twofold

@@ -2,6 +2,7 @@
 
 #include "editor/EditorNotification.h"
 #include "editor/files/LevelMedia.h"
+#include "editor/files/LevelPackage.h"
 #include "editor/inspector/InspectorPanel.h"
 #include "editor/overlays/EditorPopups.h"
 #include "editor/scnEditor.h"
@@ -10,6 +11,7 @@
 #include "foundation/save/JXFile.h"
 #include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
+#include "foundation/util/JXUtils.h"
 #include "gameplay/control/scrController.h"
 #include "levels/custom/CustomLevel.h"
 #include "platform/device/Application.h"
@@ -51,7 +53,7 @@ bool WriteLevel(const fs::path& path, std::string_view failureKey) {
         return true;
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
-        EditorFiles::ReportFailure(failureKey);
+        EditorFiles::Announce(failureKey);
         return false;
     }
 }
@@ -63,12 +65,34 @@ bool SaveTo(const fs::path& path) {
     return true;
 }
 
+// Such a level is deleted when the game quits.
+bool IsDownloaded(const fs::path& level) {
+    return !level.empty() && LevelPackage::IsInside(level, LevelPackage::WorkingFolder());
+}
+
+// Its media would be deleted with it. Files that are at the new place already stay as they are.
+void RescueMedia(const fs::path& newFolder) {
+    for (const std::string& name : LevelPackage::MediaNames(scnEditor::levelData())) {
+        const fs::path source = KRVBase::customLevel().FileOfLevel(name);
+        const fs::path copy = newFolder / name;
+        if (!Files::StaysInsideFolder(name) || !Files::IsFile(source) || Files::Exists(copy)) continue;
+        try {
+            Files::CreateFolder(copy.parent_path());
+            Files::Copy(source, copy);
+        } catch (const FileError& error) {
+            Log::Error("{}", error.what());
+            EditorFiles::Announce("editor.notification.importFailed");
+        }
+    }
+}
+
 void AdoptPath(const fs::path& path) {
     LevelPath() = path;
     KRVBase::editor().ShowFileName(path.filename().string());
+    UpdatePresence();
+    if (IsDownloaded(path)) return;
     Persistence::UpdateLastUsedFolder(path);
     Persistence::UpdateLastOpenedLevel(path);
-    UpdatePresence();
 }
 
 // After the level's data has been replaced.
@@ -83,9 +107,9 @@ void ShowWholeLevel() {
 
 }  // namespace
 
-void EditorFiles::ReportFailure(std::string_view key) {
+void EditorFiles::Announce(std::string_view key, std::string_view file) {
     editor().notification->object().SetActive(false);
-    Notify(key);
+    editor().ShowNotification(JXString::Get(key, {{"[file]", JXUtils::RemoveRichTags(file)}}));
 }
 
 Task<std::optional<fs::path>> EditorFiles::AskForPath(FileRequest request) {
@@ -138,7 +162,7 @@ bool EditorFiles::OpenLevelAt(const fs::path& path) {
     if (!customLevel().LoadLevel(path)) {
         // Otherwise the next save would overwrite the file that could not be read.
         LevelPath() = previous;
-        ReportFailure("editor.notification.loadingFailed");
+        Announce("editor.notification.loadingFailed");
         return false;
     }
     AdoptPath(LevelPath());
@@ -148,7 +172,7 @@ bool EditorFiles::OpenLevelAt(const fs::path& path) {
 }
 
 void EditorFiles::SaveLevel() {
-    if (LevelPath().empty()) return SaveLevelAs();
+    if (LevelPath().empty() || IsDownloaded(LevelPath())) return SaveLevelAs();
     SaveTo(LevelPath());
 }
 
@@ -161,22 +185,26 @@ Task<> EditorFiles::SaveLevelAsCo() {
     co_await save;
 }
 
-Task<bool> EditorFiles::SaveUnderChosenName() {
-    editor().panels->CloseMenus();
-    FileRequest request = LevelRequest(FileRequest::Mode::Save, "editor.dialog.saveLevel");
-    std::optional<fs::path> path;
+Task<std::optional<fs::path>> EditorFiles::AskWhereToSave(FileRequest request, std::string extension) {
     while (true) {
         auto ask = AskForPath(request);
-        path = co_await ask;
-        if (!path) co_return false;
-        if (Strings::EndsWithIgnoringCase(path->string(), LEVEL_EXTENSION)) break;
-        *path += LEVEL_EXTENSION;
-        if (!Files::Exists(*path)) break;
+        std::optional<fs::path> path = co_await ask;
+        if (!path || Strings::EndsWithIgnoringCase(path->string(), extension)) co_return path;
+        *path += extension;
+        if (!Files::Exists(*path)) co_return path;
         // The dialog warns only of overwriting the very name that was typed, so it must see the full one.
         request.folder = path->parent_path();
         request.suggestedName = path->filename().string();
     }
-    if (!SaveTo(*path)) co_return false;
+}
+
+Task<bool> EditorFiles::SaveUnderChosenName() {
+    editor().panels->CloseMenus();
+    auto ask =
+        AskWhereToSave(LevelRequest(FileRequest::Mode::Save, "editor.dialog.saveLevel"), std::string(LEVEL_EXTENSION));
+    const std::optional<fs::path> path = co_await ask;
+    if (!path || !SaveTo(*path)) co_return false;
+    if (IsDownloaded(LevelPath())) RescueMedia(path->parent_path());
     AdoptPath(*path);
     co_return true;
 }

@@ -36,11 +36,13 @@ public:
 
     // Shows a file dialog. None when it is cancelled.
     Task<std::optional<std::filesystem::path>> AskForPath(FileRequest request);
+    // The same, for a name that must end in `extension`, which is given with its dot.
+    Task<std::optional<std::filesystem::path>> AskWhereToSave(FileRequest request, std::string extension);
     // Also in the frame in which a dialog closes: the editor takes no input meanwhile.
     bool dialogIsOpen() const { return dialogSeenInFrame_ && Time::frame() <= *dialogSeenInFrame_ + 1; }
 
-    // Unlike other news, it is not dropped while a notification is showing.
-    static void ReportFailure(std::string_view key);
+    // Unlike other news, it is not dropped while a notification is showing. `file` takes the place of "[file]".
+    static void Announce(std::string_view key, std::string_view file = {});
 
     // In real seconds.
     float backupInterval = 60;

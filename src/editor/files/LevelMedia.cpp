@@ -50,7 +50,7 @@ Task<std::optional<std::string>> ShowFileSelector(std::string title, std::string
         co_return ImportFile(*source, GetCurrentLevelFolderPath());
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
-        EditorFiles::ReportFailure("editor.notification.importFailed");
+        EditorFiles::Announce("editor.notification.importFailed");
     }
     co_return std::nullopt;
 }

@@ -35,6 +35,10 @@ public:
     // `container` is a child of the window. `prepare` runs whenever it is about to be shown.
     void AddContent(PopupType type, SceneObject& container, std::function<void()> prepare);
 
+    void SetPreparation(PopupType type, std::function<void()> prepare) {
+        contents_.at(type).prepare = std::move(prepare);
+    }
+
     // Ignored while the window slides. When hiding, the type only chooses how far it slides.
     void ShowPopup(bool show, PopupType popupType, bool skipAnim);
     // Slides away whichever content is shown.

@@ -47,6 +47,7 @@ public:
     // These log the reason when they return false.
     bool LoadAndPlayLevel(const std::filesystem::path& path);
     bool LoadLevel(const std::filesystem::path& path);
+    std::filesystem::path FileOfLevel(const std::string& name) const { return levelPath.parent_path() / name; }
 
     void SetupConductorWithLevelData() const;
     // After a change to the path. Applies the events too.
@@ -101,7 +102,6 @@ private:
     void OnWake() override;
     void OnUpdate() override;
 
-    std::filesystem::path FileOfLevel(const std::string& name) const { return levelPath.parent_path() / name; }
     void ShowBaseBackground(Vec2 parallax) const;
     void RewindScene() const;
     void ResetCamera() const;

@@ -1,10 +1,13 @@
 #include "menus/portals/PortalCompanions.h"
 
+#include "foundation/JXConstants.h"
 #include "gameplay/camera/scrCamera.h"
+#include "platform/media/Svg.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/particles/ParticleSystem.h"
 #include "platform/system/Log.h"
+#include "platform/system/Resources.h"
 #include "platform/tween/Tweens.h"
 
 namespace twofold {
@@ -20,6 +23,11 @@ void scrPortalParticles::OnUpdate() {
 
 void PortalQuad::OnWake() {
     if (!keepRenderQueue) material().renderQueue = PREVIEW_RENDER_QUEUE;
+}
+
+TexturePtr PortalQuad::DefaultPicture() {
+    constexpr IVec2 PIXELS{512, 512};
+    return Texture::FromImage(Svg(Resources::Text("art/" + gc().sprite_defaultPortal + ".svg")).Rasterise(PIXELS));
 }
 
 Material& PortalQuad::material() const {

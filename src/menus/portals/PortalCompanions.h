@@ -16,6 +16,9 @@ class scrPortalParticles final : public Behaviour {
 // A custom level's preview picture, on an object with a MeshRenderer.
 class PortalQuad final : public KRVBase {
 public:
+    // For a level without a picture of its own.
+    static TexturePtr DefaultPicture();
+
     Material& material() const;
     // Also sets "_Ratio": the picture's proportions over the quad's.
     void SetTexture(TexturePtr texture);

@@ -45,7 +45,7 @@ void BuildConversionResult(scnEditor& editor, PopupType type, std::string_view m
 
 PopupContent::PopupContent(scnEditor& editor, PopupType type, std::string_view headingKey,
                            std::function<void()> prepare)
-    : column(look::Column(*editor.popups->popupWindow, 2 * look::GAP)), popups_(*editor.popups) {
+    : column(look::Column(*editor.popups->popupWindow, 2 * look::GAP)), popups_(*editor.popups), type_(type) {
     look::Label(column, JXString::Get(headingKey), look::HEADING);
     popups_.AddContent(type, column.object(), std::move(prepare));
 }
@@ -81,6 +81,7 @@ void BuildPopups(scnEditor& editor, ui::Box& layer) {
     BuildSaveFirst(editor, PopupType::SaveBeforeVideoImport, "editor.dialog.saveBeforeImportingVideos");
     BuildSaveFirst(editor, PopupType::SaveBeforeLevelExport, "editor.dialog.saveBeforeLevelExport");
     BuildAgreement(editor);
+    BuildSharingPopups(editor);
     BuildConversionResult(editor, PopupType::ConversionSuccesful, "editor.dialog.conversionSuccessful");
     BuildConversionResult(editor, PopupType::ConversionError, "editor.dialog.conversionSongNotFound");
     backdrop.object().SetActive(false);

@@ -24,15 +24,20 @@ public:
     ui::Button& Button(std::string_view key, look::ButtonKind kind, std::function<void()> action);
     ui::Button& CloseButton(std::string_view key, look::ButtonKind kind = look::ButtonKind::Normal);
 
+    // For a `prepare` that needs the widgets.
+    void BeforeShowing(std::function<void()> prepare) const { popups_.SetPreparation(type_, std::move(prepare)); }
+
     // The parent for any other widget.
     ui::ColumnLayout& column;
 
 private:
     EditorPopups& popups_;
+    PopupType type_;
     Handle<ui::RowLayout> buttons_;
 };
 
 // `editor.popups` and `editor.files` must be there.
 void BuildPopups(scnEditor& editor, ui::Box& layer);
+void BuildSharingPopups(scnEditor& editor);
 
 }  // namespace twofold

@@ -2,10 +2,12 @@
 
 #include "foundation/look/Widgets.h"
 #include "foundation/strings/JXString.h"
+#include "menus/portals/PortalCompanions.h"
 #include "menus/portals/WorldPictures.h"
 #include "menus/portals/WorldStats.h"
 #include "menus/portals/scrPortal.h"
 #include "platform/render/Art.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/particles/ParticleSystem.h"
 
@@ -143,6 +145,15 @@ scrPortal& BuildPortal(std::string_view world, SceneObject& parent) {
     AddPadlock(portal);
     AddTexts(portal);
     return portal;
+}
+
+PortalQuad& BuildPortalQuad(SceneObject& parent, float diameter) {
+    SceneObject& object = parent.CreateChild("PortalQuad");
+    object.SetLocalScale(diameter);
+    auto& surface = object.Add<MeshRenderer>();
+    surface.material = Material(Shader::Named("portalQuad"));
+    surface.sortingOrder = 12;
+    return object.Add<PortalQuad>();
 }
 
 }  // namespace twofold

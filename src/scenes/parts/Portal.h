@@ -5,6 +5,7 @@
 
 namespace twofold {
 
+class PortalQuad;
 class SceneObject;
 class scrPortal;
 
@@ -13,5 +14,8 @@ inline constexpr float MENU_UNIT = 10.0f / 720;
 
 // About 5 units wide and 8 high, with the picture's centre on its origin. Sorting orders 10 to 20.
 scrPortal& BuildPortal(std::string_view world, SceneObject& parent);
+
+// A round window on a custom level's picture, at sorting order 12.
+PortalQuad& BuildPortalQuad(SceneObject& parent, float diameter);
 
 }  // namespace twofold

@@ -1,6 +1,7 @@
 #include "editor/inspector/controls/FileControls.h"
 
 #include "editor/files/EditorFiles.h"
+#include "editor/files/LevelExport.h"
 #include "editor/files/LevelMedia.h"
 #include "editor/overlays/EditorPopups.h"
 #include "editor/scnEditor.h"
@@ -77,12 +78,7 @@ void PropertyControl_File::Refresh(const LevelEvent& evnt) const {
 
 void PropertyControl_Export::Build() {
     look::TextButton(*this, JXString::Get("editor.export"), look::ButtonKind::Primary)
-        .clicked.Connect(*this, ShowExport);
-}
-
-void PropertyControl_Export::ShowExport() {
-    const bool saved = !customLevel().levelPath.empty();
-    editor().popups->ShowPopup(true, saved ? PopupType::ExportLevel : PopupType::SaveBeforeLevelExport, false);
+        .clicked.Connect(*this, LevelExport::ShowExportWindow);
 }
 
 }  // namespace twofold::KORVAN

@@ -36,7 +36,6 @@ public:
 
 private:
     void Build() override;
-    static void ShowExport();
 };
 
 }  // namespace twofold::KORVAN

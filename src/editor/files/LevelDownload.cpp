@@ -1,0 +1,97 @@
+#include "editor/files/LevelDownload.h"
+
+#include "editor/files/EditorFiles.h"
+#include "editor/files/LevelPackage.h"
+#include "editor/overlays/EditorPopups.h"
+#include "editor/scnEditor.h"
+#include "foundation/look/Widgets.h"
+#include "foundation/strings/JXString.h"
+#include "platform/system/BackgroundJob.h"
+#include "platform/system/HttpTransfer.h"
+#include "platform/system/Log.h"
+#include "platform/system/Strings.h"
+
+namespace twofold {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Remove(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+// Gives the level in it. Leaves nothing behind when there is none.
+Task<std::optional<fs::path>> Unpack(fs::path package) {
+    const fs::path folder = package.string() + "_unzip";
+    Log::Info("{} {}", package.string(), folder.string());
+    BackgroundJob<std::optional<fs::path>> job([package, folder](std::stop_token) {
+        Remove(folder);
+        Zip::Unpack(package, folder);
+        return LevelPackage::FindKorvanLevelOnDirectory(folder);
+    });
+    while (!job.ready()) co_await NextFrame{};
+
+    try {
+        if (std::optional<fs::path> level = job.Take()) co_return level;
+        EditorFiles::Announce("editor.notification.levelNotFound");
+    } catch (const std::runtime_error& error) {
+        Log::Error("Unzip failed: {}", error.what());
+        EditorFiles::Announce("editor.notification.unzipFailed");
+    }
+    Remove(folder);
+    Remove(package);
+    co_return std::nullopt;
+}
+
+Task<std::optional<fs::path>> Fetch(std::string address) {
+    printe("DownloadLevel: {}", address);
+    const fs::path package = LevelPackage::GetDataPathFromURL(address);
+    // A folder that cannot be made fails the download, which says so.
+    std::error_code ignored;
+    fs::create_directories(package.parent_path(), ignored);
+
+    const HttpTransfer www = HttpTransfer::Download(address, package);
+    while (!www.done()) co_await NextFrame{};
+    if (!www.succeeded()) {
+        Log::Warning("Download failed: {}", www.error());
+        EditorFiles::Announce("editor.notification.downloadFailed");
+        co_return std::nullopt;
+    }
+    auto unpack = Unpack(package);
+    co_return co_await unpack;
+}
+
+}  // namespace
+
+void LevelDownload::StartLevelDownload() {
+    if (!downloadingLevel())
+        downloadCo_ = StartTask(OpenLevelFromURL(std::string(Strings::Trim(levelLinkInput->text()))));
+}
+
+Task<> LevelDownload::OpenLevelFromURL(std::string address) {
+    ShowBusy(true);
+    auto fetch = Fetch(std::move(address));
+    const std::optional<fs::path> level = co_await fetch;
+    ShowBusy(false);
+    if (!level) co_return;
+
+    Log::Info("selected file: {}", level->string());
+    editor().PauseIfUnpaused();
+    editor().files->OpenLevelAt(*level);
+    editor().popups->Hide();
+}
+
+void LevelDownload::CancelDownload() {
+    if (!downloadingLevel()) return editor().popups->Hide();
+    StopTask(downloadCo_);
+    ShowBusy(false);
+}
+
+void LevelDownload::ShowBusy(bool busy) const {
+    popupURLDownload->interactable = !busy;
+    look::LabelOf(*popupURLDownload).text =
+        JXString::Get(busy ? "editor.dialog.downloading" : "editor.dialog.download");
+}
+
+}  // namespace twofold
