@@ -1,6 +1,7 @@
 #include "app/SceneList.h"
 
 #include "platform/scene/Stage.h"
+#include "scenes/BrowserScene.h"
 #include "scenes/CalibrationScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/PresentationScene.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
     stage.RegisterScene("scnCalibration", BuildCalibrationScene);
     stage.RegisterScene("scnMobileMenu", BuildMobileMenuScene);
     stage.RegisterScene("scnLoading", BuildLoadingScene);
+    stage.RegisterScene("scnCLS", BuildBrowserScene);
     stage.RegisterScene("scnEditor", BuildEditorScene);
     stage.RegisterScene("scnPresentation", BuildPresentationScene);
     RegisterLevelScenes();

@@ -58,13 +58,13 @@ void LevelExport::ShowExportWindow() {
 
 Task<> LevelExport::ExportLevelCo() {
     const std::string extension(GCS::levelZipExtension);
-    auto ask =
-        editor().files->AskWhereToSave({.mode = FileRequest::Mode::Save,
-                                        .title = JXString::Get("editor.dialog.exportLevel"),
-                                        .folder = Persistence::GetLastUsedFolder(),
-                                        .suggestedName = "level." + extension,
-                                        .filters = {{JXString::Get("editor.dialog.packageFormat"), {extension}}}},
-                                       "." + extension);
+    auto ask = editor().files->AskWhereToSave(
+        {.mode = FileRequest::Mode::Save,
+         .title = JXString::Get("editor.dialog.exportLevel"),
+         .folder = Persistence::GetLastUsedFolder(),
+         .suggestedName = "level." + extension,
+         .filters = {{JXString::Get("editor.dialog.korvanzipDescription"), {extension}}}},
+        "." + extension);
     const std::optional<fs::path> package = co_await ask;
     if (!package) {
         Log::Info("Export cancelled!");

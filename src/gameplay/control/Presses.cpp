@@ -17,7 +17,7 @@ constexpr float PAUSE_CORNER_SHARE_OF_HEIGHT = 0.2f;
 
 constexpr std::array RESERVED_KEYS{Key::LeftBracket, Key::RightBracket, Key::BackQuote, Key::Print, Key::SysReq,
                                    Key::LeftAlt,     Key::RightAlt,     Key::Tab,       Key::End};
-constexpr std::array BROWSER_KEYS{Key::Up, Key::Down, Key::R, Key::S, Key::W, Key::Delete};
+constexpr std::array BROWSER_KEYS{Key::Up, Key::Down, Key::I, Key::R, Key::S, Key::W, Key::Delete};
 
 bool IsSpecial(Key key) {
     const auto among = [key](const auto& keys) { return std::ranges::find(keys, key) != keys.end(); };
@@ -30,6 +30,8 @@ bool IsMainMouseButton(Key key) {
 }
 
 int NewTouches() {
+    // A click on one of the browser's buttons must not also walk the planets into a level.
+    if (Singletons::cls && ui::PointerIsOverInterface()) return 0;
     return static_cast<int>(std::ranges::count_if(Input::touches(), [](const Touch& touch) {
         return touch.phase == TouchPhase::Began && !IsScreenPointInsidePauseButton(touch.position);
     }));

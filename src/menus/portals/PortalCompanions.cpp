@@ -43,6 +43,7 @@ void PortalQuad::SetTexture(TexturePtr texture) {
 }
 
 void PortalQuad::Fade(float alpha, float duration) {
+    Tweens::KillOwnedBy(object().Require<MeshRenderer>());
     Tweens::To(object().Require<MeshRenderer>(), material().color, Colors::White.WithAlpha(alpha), duration).Unscaled();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/render/particles/ParticleSystem.h"
 #include "platform/scene/Stage.h"
 #include "scenes/parts/Logo.h"
+#include "scenes/parts/MenuSky.h"
 #include "scenes/parts/PlayRig.h"
 #include "scenes/parts/Portal.h"
 
@@ -36,13 +37,9 @@ constexpr float OFF_SCREEN_Y = 7;
 constexpr float CREDITS_SCALE = 0.5f;
 
 void BuildSky(scnMobileMenu& menu) {
-    BuildNightSky(Layers::STATIC_BACKGROUND);
-    SceneObject& glow = SceneObject::Create("Gradient");
-    glow.layer = Layers::STATIC_BACKGROUND;
-    menu.backgroundGradient = glow.Add<SpriteRenderer>(Art::Get("menu/gradient"));
-    menu.backgroundGradient->sortingOrder = -2;
+    menu.backgroundGradient = BuildMenuSky();
     menu.backgroundNormalColor = Colors::Clear;
-    menu.backgroundTrialsColor = Color::Rgb(0xB02C4E, 0.6f);
+    menu.backgroundTrialsColor = SPEED_TRIAL_SKY;
 
     // They slide a little with the strip, which makes its movement felt.
     SceneObject& near = SceneObject::Create("Near stars");

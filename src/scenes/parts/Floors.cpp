@@ -7,6 +7,7 @@
 #include "gameplay/floors/scrFloor.h"
 #include "gameplay/floors/scrLetterPress.h"
 #include "levels/scrLevelMaker.h"
+#include "menus/portals/scrMenuMovingFloor.h"
 #include "platform/render/Art.h"
 #include "platform/scene/Collider.h"
 #include "platform/text/WorldText.h"
@@ -54,15 +55,6 @@ Template FloorTemplate() {
     return {"Floor", FillFloor};
 }
 
-scrFloor& BuildMenuFloor(Vec2 position, SceneObject* parent) {
-    SceneObject& object = FloorTemplate().Instantiate(Vec3(position, 0), 0, parent);
-    object.layer = FLOOR_LAYER;
-    object.Add<Collider>().SetBox(Vec2(1));
-    auto& floor = object.Require<scrFloor>();
-    floor.SetTileColor(TRACK);
-    return floor;
-}
-
 scrLevelMaker& BuildLevelMaker(bool bigTiles) {
     SceneObject& object = SceneObject::Create("LevelMaker");
     auto& look = object.Add<scrLevelMaker2>();
@@ -85,6 +77,28 @@ void GivePlayTemplates(scrController& controller) {
     controller.missIndicator = MissMarkTemplate();
     controller.letterTemplate = LetterTemplate();
     controller.animatedPortalTemplate = AnimatedPortalTemplate();
+}
+
+scrFloor& MakeMenuFloor(SceneObject& object) {
+    FloorTemplate().build(object);
+    object.layer = FLOOR_LAYER;
+    object.Add<Collider>().SetBox(Vec2(1));
+    auto& floor = object.Require<scrFloor>();
+    floor.SetTileColor(TRACK);
+    return floor;
+}
+
+scrFloor& BuildMenuFloor(Vec2 position, SceneObject* parent) {
+    return Template{FloorTemplate().name, MakeMenuFloor}.Instantiate(Vec3(position, 0), 0, parent).Require<scrFloor>();
+}
+
+scrMenuMovingFloor& MakeMovingGem(SceneObject& object) {
+    scrFloor& floor = MakeMenuFloor(object);
+    floor.floorsprite->SetSprite(Art::Get("floors/gem"));
+    floor.SetTileColor(Colors::White);
+    floor.dontChangeMySprite = true;
+    object.tag = "MovingFloor";
+    return object.Add<scrMenuMovingFloor>();
 }
 
 }  // namespace twofold

@@ -51,21 +51,6 @@ void AddSparks(scrPortal& portal) {
     portal.borderParticles.emplace_back(sparks);
 }
 
-// They differ in shape as well as in colour.
-void AddLanterns(scrPortal& portal) {
-    constexpr std::array ART{"portals/lantern-complete", "portals/lantern-perfect", "portals/lantern-trial"};
-    constexpr std::array LIGHT{look::ACCENT, Color::Rgb(0x8FD8FF), look::BAD};
-    SceneObject& row = portal.sprPortal->object().CreateChild("Lanterns");
-    row.SetLocalPosition(Vec2(0.04f, LANTERNS_Y));
-    row.SetLocalScale(LANTERNS_SCALE);
-    for (size_t i = 0; i < ART.size(); ++i) {
-        scrPortal::Lantern& lantern = portal.lanterns[i];
-        lantern.body = AddSprite(row, "Lantern", Art::Get(ART[i]), LANTERN);
-        lantern.light = AddSprite(lantern.body->object(), "Light", Art::Get("portals/light"), LANTERN_LIGHT, -1.15f);
-        lantern.light->color = LIGHT[i].WithAlpha(scrPortal::lanternLightAlphas[i]);
-    }
-}
-
 void AddPadlock(scrPortal& portal) {
     SceneObject& padlock = portal.sprPortal->object().CreateChild("Padlock");
     portal.padlockContainer = padlock;
@@ -141,7 +126,7 @@ scrPortal& BuildPortal(std::string_view world, SceneObject& parent) {
     portal.sprPortal = AddSprite(object, "Picture", WorldPictures::Portal(world), PICTURE);
     portal.sign = AddSprite(object, "Sign", Art::Get("portals/sign"), TRIM, SIGN_Y);
     AddSparks(portal);
-    AddLanterns(portal);
+    AddLanterns(portal, portal.sprPortal->object());
     AddPadlock(portal);
     AddTexts(portal);
     return portal;
@@ -154,6 +139,21 @@ PortalQuad& BuildPortalQuad(SceneObject& parent, float diameter) {
     surface.material = Material(Shader::Named("portalQuad"));
     surface.sortingOrder = 12;
     return object.Add<PortalQuad>();
+}
+
+// They differ in shape as well as in colour.
+void AddLanterns(scrPortal& portal, SceneObject& picture) {
+    constexpr std::array ART{"portals/lantern-complete", "portals/lantern-perfect", "portals/lantern-trial"};
+    constexpr std::array LIGHT{look::ACCENT, Color::Rgb(0x8FD8FF), look::BAD};
+    SceneObject& row = picture.CreateChild("Lanterns");
+    row.SetLocalPosition(Vec2(0.04f, LANTERNS_Y));
+    row.SetLocalScale(LANTERNS_SCALE);
+    for (size_t i = 0; i < ART.size(); ++i) {
+        scrPortal::Lantern& lantern = portal.lanterns[i];
+        lantern.body = AddSprite(row, "Lantern", Art::Get(ART[i]), LANTERN);
+        lantern.light = AddSprite(lantern.body->object(), "Light", Art::Get("portals/light"), LANTERN_LIGHT, -1.15f);
+        lantern.light->color = LIGHT[i].WithAlpha(scrPortal::lanternLightAlphas[i]);
+    }
 }
 
 }  // namespace twofold

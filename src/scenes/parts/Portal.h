@@ -18,4 +18,7 @@ scrPortal& BuildPortal(std::string_view world, SceneObject& parent);
 // A round window on a custom level's picture, at sorting order 12.
 PortalQuad& BuildPortalQuad(SceneObject& parent, float diameter);
 
+// Hangs its three lanterns under the picture.
+void AddLanterns(scrPortal& portal, SceneObject& picture);
+
 }  // namespace twofold
