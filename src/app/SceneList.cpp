@@ -9,6 +9,7 @@
 #include "scenes/editor/EditorScene.h"
 #include "scenes/level/LevelScene.h"
 #include "scenes/menu/MobileMenuScene.h"
+#include "scenes/world/WorldScenes.h"
 
 namespace twofold {
 
@@ -17,6 +18,8 @@ void RegisterScenes() {
     stage.RegisterScene("scnSplash", BuildSplashScene);
     stage.RegisterScene("scnCalibration", BuildCalibrationScene);
     stage.RegisterScene("scnMobileMenu", BuildMobileMenuScene);
+    stage.RegisterScene("scnNewIntro", BuildDesktopMenuScene);
+    stage.RegisterScene("scnIntro", BuildWebIntroScene);
     stage.RegisterScene("scnLoading", BuildLoadingScene);
     stage.RegisterScene("scnCLS", BuildBrowserScene);
     stage.RegisterScene("scnEditor", BuildEditorScene);

@@ -6,6 +6,7 @@
 #include "foundation/GCS.h"
 #include "foundation/JXC.h"
 #include "foundation/save/Persistence.h"
+#include "foundation/save/WebProgress.h"
 #include "foundation/strings/JXString.h"
 #include "gameplay/PlayRoles.h"
 #include "gameplay/camera/scrCamera.h"
@@ -123,6 +124,7 @@ void scrController::OnLandOnPortal(int destination, std::string arguments) {
     scrFlash::Flash(Colors::White.WithAlpha(0.4f));
 
     if (gameworld) {
+        if (GCS::webVersion || GCS::lofiVersion) WebProgress::RecordWin(levelName);
         const std::string_view praise = SaveWin();
         ShowText(*uicontroller().txtCongrats, disableCongratsMessage ? "" : praise);
     }

@@ -39,14 +39,18 @@ void scrMenuMovingFloor::ResetPos() {
     SetLandable(object(), true);
 }
 
+void scrMenuMovingFloor::RestAt(Vec2 position) {
+    originalPos_ = Vec3(position, originalPos_.z);
+    ResetPos();
+}
+
 void scrMenuMovingFloor::Depart() {
     moving = true;
     SetLandable(object(), false);
 }
 
 void scrMenuMovingFloor::Arrive(bool onIsland) {
-    originalPos_ = transform().position();
-    ResetPos();
+    RestAt(transform().position());
     atIsland = onIsland;
 }
 

@@ -19,6 +19,8 @@ public:
     void Hop2Xtra();
     void Xtra2Front();
     void ResetPos();
+    // Makes that its place of rest, and puts it there.
+    void RestAt(Vec2 position);
     void MoveCamera(bool down) const;
     void MoveCameraX(bool down) const;
 

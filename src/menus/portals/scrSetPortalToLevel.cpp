@@ -13,6 +13,7 @@ namespace twofold {
 namespace {
 
 constexpr Color TRIAL_DECORATION_TINT{1, 0.7f, 0.7f, 1};
+constexpr float ICON_SIZE = 0.86f;
 
 }  // namespace
 
@@ -39,6 +40,7 @@ bool scrSetPortalToLevel::IsEarned() const {
 // A renderer of its own, because the floor redraws its icon whenever it is landed on.
 void scrSetPortalToLevel::ShowIcon() {
     auto& icon = object().CreateChild("Level icon").Add<SpriteRenderer>(levelIcon);
+    icon.transform().SetLocalScale(ICON_SIZE / levelIcon.size().x);
     icon.sortingOrder = floor->floorsprite->sortingOrder + 1;
     if (speedTrial) icon.color = Colors::Red;
 }

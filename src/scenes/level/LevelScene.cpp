@@ -13,6 +13,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Stage.h"
 #include "scenes/level/LevelSet.h"
+#include "scenes/parts/Hud.h"
 
 namespace twofold {
 namespace {
@@ -74,6 +75,7 @@ PlayRig BuildLevelScene(const WorldLevel& level) {
     SetUpController(rig.controller, level);
     SetUpSong(rig.conductor, level);
     LayTrack(rig, level);
+    BuildDebugStatus();
     // Trailing two beats of the music behind, the camera would lose fast planets.
     rig.camera.speedAffectedByBPMChanges = true;
 

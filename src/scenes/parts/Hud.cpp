@@ -2,6 +2,7 @@
 
 #include "effects/screen/scrFlash.h"
 #include "foundation/look/Widgets.h"
+#include "foundation/strings/JXString.h"
 #include "gameplay/hud/scrCountdown.h"
 #include "gameplay/hud/scrDebugHUDMessage.h"
 #include "gameplay/hud/scrHUDText.h"
@@ -9,6 +10,8 @@
 #include "gameplay/hud/scrPercentageComplete.h"
 #include "gameplay/hud/scrPressToStart.h"
 #include "gameplay/hud/scrUIController.h"
+#include "menus/pause/BarePause.h"
+#include "menus/widgets/SmallWidgets.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/WorldText.h"
 
@@ -92,6 +95,22 @@ scrUIController& BuildHud() {
     AddButtons(hud);
     AddTransitionPanel(hud);
     return hud;
+}
+
+void BuildDebugStatus() {
+    ui::Text& status = look::Label(ui::Canvas::CreateOverlay("Debug status", HUD_ORDER), "", look::BODY);
+    status.box().Pin(ui::At::TopLeft, Vec2(2, -2) * look::GAP);
+    status.object().Add<scrShowIfDebug>();
+}
+
+void BuildBarePause() {
+    ui::Canvas& canvas = ui::Canvas::CreateOverlay("Bare pause", PAUSE_MENU_ORDER);
+    ui::ColumnLayout& card = look::Card(canvas, 480);
+    look::Label(card, JXString::Get("pauseMenu.title"), look::TITLE, TextAlign::Centre);
+    look::Label(card, JXString::Get("pauseMenu.bareKeys"), look::BODY_DIM, TextAlign::Centre);
+    card.box().SetAnchoredY(HEADLINE_Y);
+    card.object().SetActive(false);
+    canvas.object().Add<BarePause>().notice = card.object();
 }
 
 scrFlash& BuildFlash(SceneObject& camera) {

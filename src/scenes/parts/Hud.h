@@ -17,6 +17,12 @@ inline constexpr int TRANSITION_ORDER = 1000;
 // The texts, the buttons and the transition panel.
 scrUIController& BuildHud();
 
+// Says in a corner when debug mode or the auto-player is on.
+void BuildDebugStatus();
+
+// In place of the pause menu, for the lo-fi build.
+void BuildBarePause();
+
 // In front of everything that the camera on `camera` draws.
 scrFlash& BuildFlash(SceneObject& camera);
 

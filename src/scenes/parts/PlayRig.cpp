@@ -73,6 +73,7 @@ PlayRig BuildPlayRig(const PlayRigOptions& options) {
     scrCamera& camera = BuildCameras(options);
     scrVfx& vfx = BuildVfx(options);
     scrUIController& hud = BuildHud();
+    if (GCS::lofiVersion && playable) BuildBarePause();
     const PlanetPair planets = BuildPlanets();
     scrLevelMaker& levelMaker = BuildLevelMaker(playable && options.bigTiles);
     levelMaker.isgameworld = playable;

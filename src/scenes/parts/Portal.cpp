@@ -141,6 +141,10 @@ PortalQuad& BuildPortalQuad(SceneObject& parent, float diameter) {
     return object.Add<PortalQuad>();
 }
 
+SceneObject& LanternsOf(const scrPortal& portal) {
+    return *portal.lanterns.front().body->object().parent();
+}
+
 // They differ in shape as well as in colour.
 void AddLanterns(scrPortal& portal, SceneObject& picture) {
     constexpr std::array ART{"portals/lantern-complete", "portals/lantern-perfect", "portals/lantern-trial"};

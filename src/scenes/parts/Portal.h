@@ -20,5 +20,7 @@ PortalQuad& BuildPortalQuad(SceneObject& parent, float diameter);
 
 // Hangs its three lanterns under the picture.
 void AddLanterns(scrPortal& portal, SceneObject& picture);
+// The object that holds them.
+SceneObject& LanternsOf(const scrPortal& portal);
 
 }  // namespace twofold

@@ -1,0 +1,296 @@
+// The desktop, browser and lo-fi builds, walked with real presses.
+#include <gmock/gmock.h>
+
+#include "drive/TestPlayer.h"
+#include "foundation/GCNS.h"
+#include "foundation/GCS.h"
+#include "foundation/JXConstants.h"
+#include "foundation/save/Persistence.h"
+#include "foundation/strings/JXString.h"
+#include "gameplay/camera/scrCamera.h"
+#include "gameplay/control/scrController.h"
+#include "gameplay/planets/scrPlanet.h"
+#include "menus/portals/WorldStats.h"
+#include "platform/system/Preferences.h"
+#include "support/TestSupport.h"
+
+namespace twofold {
+namespace {
+
+constexpr IVec2 UP{0, 1}, DOWN{0, -1}, LEFT{-1, 0}, RIGHT{1, 0};
+
+struct Walker {
+    Walker(Build build, const std::string& scene) : game({.scene = scene, .build = build}) { Settle(); }
+
+    static IVec2 tile() { return WorldStats::PivotTile(); }
+    static IVec2 view() { return glm::round(Vec2(scrCamera::instance->transform().position())); }
+    bool Sees(std::string_view key) const { return game.FindText(JXString::Get(key)).has_value(); }
+
+    void Settle() { game.StepSeconds(1.5); }
+    void Await(std::string_view scene) {
+        ASSERT_TRUE(game.StepUntil([&] { return game.scene() == scene; })) << game.scene();
+        Settle();
+    }
+    void Reload() {
+        KRVBase::GoToScene(game.scene());
+        Settle();
+    }
+    void Walk(IVec2 direction, int steps = 1) {
+        const auto overTheTile = [direction] {
+            const scrPlanet& pivot = *KRVBase::controller().chosenplanet;
+            const Vec2 arm = pivot.other->transform().position() - pivot.transform().position();
+            return glm::dot(arm, Vec2(direction)) > 0.95f;
+        };
+        for (int i = 0; i < steps; ++i) {
+            ASSERT_TRUE(game.StepUntil(overTheTile));
+            game.Tap(Key::Space);
+        }
+    }
+    void Press(Key key) {
+        game.Tap(key);
+        Settle();
+    }
+    void WinLevel() {
+        TestPlayer player(game);
+        player.Begin();
+        ASSERT_TRUE(player.PlayToEnd());
+        Settle();
+        player.Press();
+    }
+    void Hold(Key key, double seconds) {
+        game.KeyDown(key);
+        game.StepSeconds(seconds);
+    }
+
+    Driver game;
+};
+
+TEST(DesktopMenu, LeadsToAPortalIntoALevelBackAndOverToTheIsland) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    player.Walk(RIGHT, 8);
+    player.Walk(DOWN, 2);
+    player.Walk(RIGHT, 5);
+    player.Settle();
+    EXPECT_EQ(player.tile(), IVec2(13, -2));
+    EXPECT_TRUE(player.Sees("world1.description"));
+    EXPECT_TRUE(player.Sees("levelSelect.neverPlayed"));
+
+    player.Walk(UP);
+    player.Await("1-1");
+    player.WinLevel();
+    player.Await("1-2");
+    Persistence::CompleteAllMainLevels();
+    player.Press(Key::Escape);
+    player.game.ClickText(JXString::Get("pauseMenu.quit"));
+    player.Await("scnNewIntro");
+    EXPECT_EQ(player.tile(), IVec2(13, -2));
+    EXPECT_EQ(player.view(), IVec2(13, 1));
+
+    player.Walk(LEFT, 5);
+    player.Walk(UP, 2);
+    player.Walk(LEFT, 8);
+    player.Settle();
+    player.Walk(UP, 2);
+    player.game.StepSeconds(2);
+    EXPECT_EQ(player.tile(), IVec2(-9, 10));
+    EXPECT_TRUE(Persistence::GetUnlockedXtra());
+
+    player.Walk(RIGHT);
+    player.Walk(LEFT);
+    player.Settle();
+    EXPECT_EQ(player.tile(), IVec2(0, 2));
+    EXPECT_EQ(player.view(), IVec2(0, 0));
+}
+
+TEST(DesktopMenu, ANewPlayerFindsNoWayIntoWhatIsNotEarned) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    for (const IVec2 direction : {UP, DOWN}) player.Walk(direction);
+    EXPECT_EQ(player.tile(), IVec2(0, 0));
+    EXPECT_FALSE(player.Sees("levelSelect.continue"));
+
+    player.Press(Key::Digit2);
+    player.Walk(UP);
+    EXPECT_EQ(player.tile(), IVec2(20, -2));
+    player.Press(Key::Digit1);
+    player.Walk(RIGHT);
+    player.Walk(UP);
+    EXPECT_EQ(player.tile(), IVec2(14, -2));
+    player.Walk(LEFT, 4);
+    player.Walk(DOWN);
+    EXPECT_EQ(player.tile(), IVec2(10, -2));
+}
+
+TEST(DesktopMenu, TheLiftWaitsOnThePlayersRow) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    Persistence::Complete100();
+    player.Reload();
+    for (int ride = 0; ride < 2; ++ride) {
+        player.Press(Key::Digit0);
+        player.Press(Key::Digit1);
+        player.Walk(LEFT, 3);
+        player.Walk(DOWN);
+        player.Settle();
+        player.Walk(DOWN);
+        player.Walk(RIGHT);
+        ASSERT_EQ(player.tile(), IVec2(11, -6));
+    }
+    player.Walk(RIGHT, 2);
+    player.Settle();
+    EXPECT_EQ(player.view(), IVec2(13, -9));
+    player.Walk(LEFT, 3);
+    player.Walk(UP);
+    player.Settle();
+    player.Walk(UP);
+    EXPECT_EQ(player.tile(), IVec2(10, -2));
+
+    player.Walk(RIGHT, 4);
+    player.Settle();
+    player.Walk(UP);
+    player.Await("1-X");
+    EXPECT_TRUE(GCS::speedTrialMode);
+}
+
+TEST(DesktopMenu, AColourFloorDyesThePlanetThatLandsOnIt) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    Persistence::Complete100();
+    player.Reload();
+    const Color red = Persistence::GetPlayerColor(true), blue = Persistence::GetPlayerColor(false);
+    player.Walk(DOWN, 9);
+    player.Walk(RIGHT, 3);
+    player.Walk(UP);
+    player.Settle();
+    const bool redLanded = KRVBase::controller().chosenplanet->isRed;
+    EXPECT_NE(Persistence::GetPlayerColor(redLanded), redLanded ? red : blue);
+    EXPECT_EQ(Persistence::GetPlayerColor(!redLanded), redLanded ? blue : red);
+}
+
+TEST(DesktopMenu, TheIslandsPortalLeadsToTheLastWorldChosenThatIsEarned) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    Persistence::CompleteAllMainLevels();
+    Persistence::CompleteWorld(GCNS::worldIndex("XF"), true);
+    GCS::worldEntrance = "XC";
+    player.Reload();
+    ASSERT_EQ(player.tile(), IVec2(0, 11));
+    EXPECT_TRUE(player.game.FindText("World XC"));
+
+    player.Walk(LEFT, 5);
+    player.Walk(DOWN);
+    player.Settle();
+    EXPECT_TRUE(player.game.FindText("World XF"));
+    EXPECT_FALSE(player.game.FindText("World XC"));
+
+    player.Walk(UP);
+    player.Walk(RIGHT, 4);
+    player.Walk(UP);
+    player.Walk(LEFT);
+    EXPECT_TRUE(player.game.FindText("Complete world XC to open this portal"));
+    player.Walk(DOWN);
+    player.Walk(RIGHT, 3);
+    player.Await("S-1");
+}
+
+TEST(DesktopMenu, HomeLeadsToTheOtherScenesAndItsPauseMenuQuits) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    Persistence::SetSavedCurrentLevel("1-3");
+    for (const auto& [x, scene] : {std::pair{-5, "scnEditor"}, {-3, "scnCLS"}, {3, "scnCalibration"}, {5, "1-3"}}) {
+        KRVBase::GoToLevelSelect();
+        player.Await("scnNewIntro");
+        player.Walk(x < 0 ? LEFT : RIGHT, std::abs(x));
+        player.Walk(DOWN, 2);
+        player.Await(scene);
+    }
+    KRVBase::GoToLevelSelect();
+    player.Await("scnNewIntro");
+    player.Press(Key::Escape);
+    player.game.ClickText(JXString::Get("pauseMenu.quit"));
+    EXPECT_TRUE(player.game.StepUntil([&] { return !player.game.running(); }));
+}
+
+TEST(DesktopMenu, ABoothHidesTheEditorAndSkipsLevelsAndDebugModeAnnouncesItself) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    for (const Key key : KRVBase::gc().keySequences.boothOn) player.game.Tap(key);
+    player.Settle();
+    player.Press(Key::End);
+    EXPECT_TRUE(player.Sees("levelSelect.hint.drum"));
+    EXPECT_FALSE(player.Sees("levelSelect.editor"));
+
+    player.Press(Key::Digit2);
+    player.Walk(UP);
+    player.Await("2-1");
+    player.game.Tap(Key::Tab);
+    player.Await("2-2");
+    for (const Key key : KRVBase::gc().keySequences.debugMode) player.game.Tap(key);
+    EXPECT_TRUE(player.game.FindText("Debug Mode"));
+    player.game.Tap(Key::End);
+    player.Await("scnNewIntro");
+    EXPECT_EQ(player.tile(), IVec2(20, -2));
+}
+
+TEST(WebIntro, CountsWinsAndErasesThemOnlyAfterALongHold) {
+    Walker player(Build::Web, "scnIntro");
+    player.Walk(UP, 2);
+    EXPECT_EQ(player.tile(), IVec2(0, 1)) << "world 2 is not reached yet";
+    player.Walk(LEFT, 4);
+    player.Walk(UP);
+    player.Await("1-1");
+    player.WinLevel();
+    player.Await("1-2");
+    player.game.Tap(Key::Escape);
+    player.Await("scnIntro");
+    EXPECT_FALSE(scrController::audioPaused());
+    EXPECT_TRUE(player.game.FindText("Highest Level Reached: 1"));
+
+    player.Hold(Key::R, 1);
+    EXPECT_TRUE(player.Sees("webgl.holding"));
+    player.Hold(Key::R, 2.2);
+    EXPECT_TRUE(player.Sees("webgl.erased"));
+    player.game.KeyUp(Key::R);
+    player.Settle();
+    EXPECT_TRUE(player.game.FindText("Highest Level Reached: 1"));
+
+    Preferences::SetInt("maxlevel", 18);
+    player.Reload();
+    EXPECT_TRUE(player.Sees("webgl.complete"));
+    player.Hold(Key::R, 1);
+    EXPECT_TRUE(player.Sees("webgl.holdingComplete"));
+    player.Hold(Key::R, 2.6);
+    player.game.KeyUp(Key::R);
+    player.Settle();
+    EXPECT_TRUE(player.game.FindText("Highest Level Reached: 0"));
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("maxlevel", -1), 0);
+}
+
+TEST(LofiBuild, PlaysALevelAndQuitsFromTheMenuWithEscape) {
+    Walker player(Build::Lofi, "scnNewIntro");
+    player.Press(Key::Digit1);
+    player.Walk(UP);
+    player.Await("1-1");
+    player.Press(Key::Escape);
+    EXPECT_TRUE(KRVBase::controller().paused);
+    player.Press(Key::Escape);
+    ASSERT_FALSE(KRVBase::controller().paused);
+    player.WinLevel();
+    player.Await("1-2");
+    player.Press(Key::Escape);
+    player.Press(Key::Q);
+    player.Await("scnNewIntro");
+    player.game.Tap(Key::Escape);
+    EXPECT_FALSE(player.game.running());
+}
+
+class EveryBuild : public testing::TestWithParam<Build> {};
+
+TEST_P(EveryBuild, GetsFromTheSplashIntoTheFirstLevel) {
+    Walker player(GetParam(), "scnSplash");
+    ASSERT_EQ(player.game.scene(), "scnMobileMenu");
+    while (player.tile().x < 0 && Time::now() < 60) player.Walk(RIGHT);
+    player.game.StepSeconds(4);
+    for (int press = 0; press < 4 && player.game.scene() == "scnMobileMenu"; ++press) player.Press(Key::Return);
+    player.Await("1-1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, EveryBuild, testing::Values(Build::Desktop, Build::Web, Build::Lofi));
+
+}  // namespace
+}  // namespace twofold
