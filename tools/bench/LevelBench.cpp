@@ -41,6 +41,8 @@ void PlayLevel(benchmark::State& state, const char* level, bool draw) {
     state.counters["frames"] = static_cast<double>(frameMs.size());
 }
 BENCHMARK_CAPTURE(PlayLevel, 1X_undrawn, "1-X", false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayLevel, 12X_undrawn, "12-X", false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayLevel, BX_undrawn, "B-X", false)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayLevel, 1X_720p, "1-X", true)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
