@@ -53,6 +53,11 @@ void EditorHistory::Redo() {
     Travel(redoStates_, undoStates_);
 }
 
+void EditorHistory::Clear() {
+    undoStates_.clear();
+    redoStates_.clear();
+}
+
 void EditorHistory::Record(States& states) const {
     const KORVAN::InspectorPanel& inspector = *editor_.inspectorPanel;
     states.push_back({.data = scnEditor::levelData().Copy(),

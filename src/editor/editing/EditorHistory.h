@@ -39,10 +39,10 @@ public:
 
     void Undo();
     void Redo();
+    void Clear();
 
     int changingState() const { return changingState_; }
     std::size_t undoCount() const { return undoStates_.size(); }
-    std::size_t redoCount() const { return redoStates_.size(); }
 
 private:
     struct LevelState {

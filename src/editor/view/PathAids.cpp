@@ -16,6 +16,7 @@ namespace {
 constexpr float LINE_WIDTH_UNITS = 0.1f;
 constexpr Color VIOLET{0.5f, 0, 1, 1};
 constexpr Color YELLOW{1, 0.92f, 0.016f, 1};
+constexpr Vec3 BESIDE_ICON{0.36f, 0.36f, 0};
 // In a higher view a number is a speck, and thousands would be in it.
 constexpr float MAX_NUMBERED_VIEW_UNITS = 64;
 
@@ -91,8 +92,8 @@ void PathAids::NumberFloorsIn(const Rect& view) {
         WorldText& label = *floorNums_[count++];
         label.SetEnabled(true);
         label.text = std::to_string(floor->seqID);
-        label.transform().SetPosition(position);
-        // Over the floor's icon, and hidden with the floor where another covers it.
+        label.transform().SetPosition(floor->iconsprite() ? position + BESIDE_ICON : position);
+        // Hidden with its floor where another covers it.
         label.sortingOrder = floor->floorsprite->sortingOrder + 3;
     }
     DisableFrom(floorNums_, count);

@@ -42,7 +42,9 @@ void scrFloor::OnStart() {
     CheckPortalSprite();
 
     const TileFlashStyle style = scrVfx::instance ? scrVfx::instance->tileFlashStyle : TileFlashStyle::PureWhite;
-    overlays_.glowing = style == TileFlashStyle::AlwaysOn || (hasLit && style != TileFlashStyle::AlwaysBlack);
+    // The first floor of a level that is being edited has not been landed on.
+    const bool landedOn = hasLit && !(scrController::isEditing() && controller().paused);
+    overlays_.glowing = style == TileFlashStyle::AlwaysOn || (landedOn && style != TileFlashStyle::AlwaysBlack);
     ListenToBeats();
     UpdateIconSprite();
 }

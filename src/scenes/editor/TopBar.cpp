@@ -75,6 +75,7 @@ void BuildFileButton(scnEditor& editor, ui::RowLayout& bar) {
 
 ui::Button& AddTool(ui::RowLayout& bar, std::string_view icon, std::string_view tip, std::function<void()> action) {
     ui::Button& button = look::IconButton(bar, icon, ButtonKind::Quiet);
+    button.object().name = std::string(icon) + " tool";
     button.object().Add<Tooltip>(JXString::Get(tip));
     button.clicked.Connect(bar, std::move(action));
     return button;
