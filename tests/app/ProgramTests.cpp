@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,12 @@ std::vector<double> SecondsBetweenPresses(int floors) {
     return gaps;
 }
 
+// The package's check points this at the installed game; otherwise it is the one beside the tests.
+std::string GameUnderTest() {
+    const char* installed = std::getenv("TWOFOLD_GAME_UNDER_TEST");
+    return installed && *installed ? installed : test::ProgramPath("twofold-orbit");
+}
+
 class RealWindow : public testing::TestWithParam<bool> {};
 
 TEST_P(RealWindow, LeadsFromTheMenuIntoALevelThatIsPlayedAndQuitsWhenAsked) {
@@ -87,7 +94,7 @@ TEST_P(RealWindow, LeadsFromTheMenuIntoALevelThatIsPlayedAndQuitsWhenAsked) {
 
     const auto display = test::StartVirtualDisplay();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto game = Process::Start({test::ProgramPath("twofold-orbit")});
+    const auto game = Process::Start({GameUnderTest()});
     Send({"search", "--sync", "--name", "Twofold Orbit", "windowfocus"});
     ASSERT_TRUE(test::Eventually([] { return ShowsTheLogo(test::PhotographVirtualDisplay()); }));
 
