@@ -128,6 +128,35 @@ TEST(Play, OneBeatLateFailsAndTheFifthFailSuggestsCalibrating) {
     EXPECT_TRUE(run.Shows("status.tryCalibrating"));
 }
 
+TEST(Play, AtDoubleSpeedTheLateFailComesHalfABeatAfterTheFloor) {
+    Session run("1-1");
+    run.game.Play(test::WriteFile("fast.korvan", R"({"pathData": "RRRRRRRRRRRR", "settings": {"version": 2, "bpm": 120},
+        "actions": [{"floor": 2, "eventType": "SetSpeed", "speedType": "Multiplier", "bpmMultiplier": 2}]})"));
+    ASSERT_TRUE(run.game.StepUntil([&] { return run.game.scene() == "scnEditor"; }));
+    run.player.Begin();
+    run.player.PlayTo(3);
+    ASSERT_TRUE(run.Reaches(PlayState::Fail));
+    // One beat of 0.5 s at twice the speed.
+    EXPECT_NEAR(KRVBase::conductor().songposition_minusi(), run.EntryTime(4) + 0.25, 1.0 / 60 + 1e-4);
+}
+
+TEST(Play, InTheHiddenWorldEveryKeyOfAChordIsATap) {
+    Session run("XO-1");
+    run.player.Begin();
+    run.player.PlayTo(2);
+    const size_t before = run.judgements().size();
+    run.player.WaitUntil(run.EntryTime(3));
+    run.game.KeyDown(Key::A);
+    run.game.KeyDown(Key::B);
+    run.game.Step();
+    EXPECT_EQ(run.judgements().size(), before + 1);
+    run.game.KeyUp(Key::A);
+    run.game.KeyUp(Key::B);
+    run.game.Step();
+    EXPECT_EQ(run.judgements().size(), before + 2);
+    EXPECT_EQ(run.judgements()[before], Perfect);
+}
+
 TEST(Play, ThreeQuickMissesOverload) {
     Session run("1-1");
     run.player.Begin();

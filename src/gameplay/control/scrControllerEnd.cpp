@@ -80,6 +80,7 @@ void scrController::Fail2Action() {
     }
     if (isLevelEditor()) return;
     ++deaths;
+    ++scrUIController::hudDeathCounter;
     ShowMilestone();
 }
 
@@ -100,7 +101,7 @@ void scrController::SaveLoss() {
 void scrController::ShowMilestone() const {
     if (GCS::d_booth) return;
     // These are hard enough that five fails say nothing about the calibration.
-    const bool meantToBeHard = levelName.starts_with("XO-") || levelName == "B-X";
+    const bool meantToBeHard = levelName.find("XO-") != std::string::npos || levelName.find("B-X") != std::string::npos;
     ui::Text& hint = *uicontroller().txtTryCalibrating;
     if (deaths == DEATHS_BEFORE_CALIBRATION_HINT && !meantToBeHard) ShowText(hint, "status.tryCalibrating");
     if (deaths == 100) ShowText(hint, "status.100Attempts");

@@ -245,8 +245,11 @@ Task<> scrController::ResetCustomLevel() {
         const auto covered = std::make_shared<bool>(false);
         uicontroller().WipeToBlack(WipeDirection::StartsFromRight, [covered] { *covered = true; });
         while (!*covered) co_await NextFrame{};
-        if (!GCS::speedTrialMode) GCS::checkpointNum = LastCheckpointAtOrBefore(currentSeqID);
     }
+    for (const Handle<scrFloor>& floor : lm().listFloors) {
+        if (floor) floor->ShowGlows(false);
+    }
+    if (GCS::standaloneLevelMode && !GCS::speedTrialMode) GCS::checkpointNum = LastCheckpointAtOrBefore(currentSeqID);
     customLevel().ResetScene();
     customLevel().Play(GCS::checkpointNum);
     if (GCS::standaloneLevelMode) {

@@ -7,7 +7,7 @@ namespace twofold::scrMisc {
 namespace {
 
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
-constexpr double RADIANS_PER_DEGREE = 0.01745329238474369;
+constexpr float RADIANS_PER_DEGREE = 0.017453292f;
 
 struct Window {
     float degrees;
@@ -47,7 +47,12 @@ double GetAdjustedAngleBoundary(HitMarginGeneral marginType, double bpmTimesSpee
 
 double LandingWindow(double bpmTimesSpeed, double pitch) {
     const auto edge = GCS::perfectOnlyMode ? HitMarginGeneral::Perfect : HitMarginGeneral::Counted;
-    return GetAdjustedAngleBoundary(edge, bpmTimesSpeed, pitch) * RADIANS_PER_DEGREE;
+    const float degrees = GCS::perfectOnlyMode ? GCS::HITMARGIN_PERFECT : GCS::HITMARGIN_COUNTED;
+    // The fixed edge is converted in single precision, which puts it a hair wider than the double conversion of the
+    // same angle; a tap on that hair lands.
+    const float fixedEdge = degrees * RADIANS_PER_DEGREE;
+    return std::max(GetAdjustedAngleBoundary(edge, bpmTimesSpeed, pitch) * RADIANS_PER_DEGREE,
+                    static_cast<double>(fixedEdge));
 }
 
 HitMargin GetHitMargin(float hitangle, float refangle, bool isCW, float bpmTimesSpeed, float pitch) {

@@ -169,7 +169,8 @@ void scrPlanet::ScrubToFloorNumber(int floorNum, int windbackNum, bool movePos) 
 
 bool scrPlanet::AutoShouldHitNow() const {
     if (!scrController::isGameWorld() || !currfloor || !currfloor->nextfloor) return false;
-    return (angle - targetExitAngle) * Sense() > -AUTO_LEAD_RADIANS;
+    return controller().isCW ? angle > targetExitAngle - AUTO_LEAD_RADIANS
+                             : angle < targetExitAngle + AUTO_LEAD_RADIANS;
 }
 
 void scrPlanet::MoveToNextFloor(scrFloor& floor, float exitAngle, HitMargin hitMargin) {

@@ -37,6 +37,14 @@ TEST(Judgement, EachBoundarySeparatesTwoJudgementsInEitherDirection) {
     }
 }
 
+TEST(Judgement, TheFixedLandingEdgeIsSixtyDegreesInSinglePrecision) {
+    // 60 degrees is 1.04719754 in double precision and 1.04719758 in single: a tap between the two lands.
+    const double window = scrMisc::LandingWindow(120, 1);
+    EXPECT_TRUE(scrMisc::isDiffInMargin(1.04719756, 0, window));
+    EXPECT_TRUE(scrMisc::isDiffInMargin(-1.04719756, 0, window));
+    EXPECT_FALSE(scrMisc::isDiffInMargin(1.04719759, 0, window));
+}
+
 TEST(Judgement, PerfectsOnlyNarrowsWhatLandsButNotHowItIsJudged) {
     EXPECT_NEAR(scrMisc::LandingWindow(120, 1) * RAD_TO_DEG, 60, 1e-4);
     GCS::perfectOnlyMode = true;

@@ -63,6 +63,17 @@ TEST_F(Orbit, AScrubWindsTheOrbitBackToWhereTheMusicComesIn) {
     EXPECT_NEAR(planets.red.targetExitAngle, Floor(4).entryangle + PI, 1e-5);
 }
 
+TEST_F(Orbit, TheMusicComesInACountdownBeforeTheCheckpointAtItsSpeed) {
+    Build("RRRRRRRRRRRRRRRR");
+    clock.countdownTicks = 4;
+    EXPECT_EQ(scrController::FindScrubStart(12, false), 8);
+    EXPECT_EQ(scrController::FindScrubStart(12, true), 12);
+    // No floor after the first lies a countdown before this one.
+    EXPECT_EQ(scrController::FindScrubStart(3, false), 3);
+    Floor(12).speed = 2;
+    EXPECT_EQ(scrController::FindScrubStart(12, false), 10);
+}
+
 TEST_F(Orbit, AMissMarkFadesOverABeatAndGoes) {
     const Handle<scrMissIndicator> mark = planets.red.MarkMiss();
     mark->FadeOut();
