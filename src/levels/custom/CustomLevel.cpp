@@ -3,6 +3,7 @@
 #include "audio/scrConductor.h"
 #include "foundation/GCNS.h"
 #include "foundation/GCS.h"
+#include "foundation/input/KeyCombo.h"
 #include "gameplay/PlayRoles.h"
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
@@ -82,6 +83,15 @@ void CustomLevel::OnUpdate() {
     if (GCS::customLevelPaths && Time::frame() == startFrame_ + FRAMES_BEFORE_LOADING) {
         if (!LoadAndPlayLevel(GCS::customLevelPaths->at(GCS::customLevelIndex))) GoBackUnseen();
     }
+    if (GCS::standaloneLevelMode && !paused() && JXEditorUtils::CheckForKeyCombo(true, true, Key::E)) OpenInEditor();
+}
+
+void CustomLevel::OpenInEditor() {
+    if (!Singletons::editorRole) return;
+    GCS::standaloneLevelMode = false;
+    GCS::speedTrialMode = false;
+    Singletons::editorRole->SwitchToEditMode();
+    if (Singletons::chatPresence) Singletons::chatPresence->UpdatePresence();
 }
 
 bool CustomLevel::LoadAndPlayLevel(const fs::path& path) {

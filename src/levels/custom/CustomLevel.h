@@ -68,6 +68,8 @@ public:
 
     // False, doing nothing, when the path has a single floor.
     bool Play(int seqID);
+    // A level played on its own becomes the editor's, in edit mode.
+    void OpenInEditor();
     void FinishCustomLevelLoading(int seqID, scrPlanet& bluePlanet, scrPlanet& redPlanet);
     void ResetScene();
     static void ResetPlanetsPosition();

@@ -12,6 +12,7 @@
 #include "foundation/util/scrMisc.h"
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
+#include "levels/custom/CustomLevel.h"
 #include "menus/pause/TakeScreenshot.h"
 #include "platform/device/Application.h"
 #include "platform/device/FileDialog.h"
@@ -278,10 +279,7 @@ void PauseMenu::ChangeLevel(bool next) {
 }
 
 void PauseMenu::OpenInEditor() {
-    GCS::standaloneLevelMode = false;
-    GCS::speedTrialMode = false;
-    Singletons::editorRole->SwitchToEditMode();
-    if (Singletons::chatPresence) Singletons::chatPresence->UpdatePresence();
+    customLevel().OpenInEditor();
     Hide();
 }
 

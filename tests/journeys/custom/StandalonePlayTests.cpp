@@ -1,5 +1,6 @@
 #include <set>
 
+#include "editor/scnEditor.h"
 #include "foundation/save/Persistence.h"
 #include "gameplay/results/scrMistakesManager.h"
 #include "journeys/custom/CustomLevelTest.h"
@@ -86,6 +87,32 @@ TEST_F(StandalonePlay, EscapePausesAndTheVolumeSettingIsObeyed) {
     game.Step();
     EXPECT_FLOAT_EQ(Mixer::Get().listenerVolume(), 0.08f);
     EXPECT_TRUE(player.PlayToEnd());
+}
+
+TEST_F(StandalonePlay, CtrlShiftEOpensThePlayedLevelInTheEditor) {
+    const std::filesystem::path file = WriteLevel({"RRRRRRRRRRRR"});
+    Open(file);
+    player.Begin();
+    ASSERT_TRUE(player.PlayTo(3));
+    ASSERT_FALSE(scnEditor::instance->levelEditorCanvas);
+
+    game.KeyDown(Key::LeftShift);
+    game.Tap(Key::E);
+    EXPECT_TRUE(GCS::standaloneLevelMode) << "Shift alone is not enough";
+    game.KeyDown(Key::LeftCtrl);
+    game.Tap(Key::E);
+    game.KeyUp(Key::LeftCtrl);
+    game.KeyUp(Key::LeftShift);
+    game.Step();
+
+    EXPECT_FALSE(GCS::standaloneLevelMode);
+    EXPECT_TRUE(scnEditor::instance->levelEditorCanvas);
+    EXPECT_TRUE(scnEditor::paused()) << "it opens in edit mode";
+    EXPECT_EQ(level().levelPath, file);
+    EXPECT_EQ(CustomLevel::floors().size(), 13);
+    const double position = KRVBase::conductor().songposition_minusi();
+    game.StepSeconds(1);
+    EXPECT_EQ(KRVBase::conductor().songposition_minusi(), position) << "nothing plays on";
 }
 
 TEST_F(StandalonePlay, ASongInASubfolderIsFoundAndAnotherLevelsIsNeverKept) {
