@@ -4,12 +4,14 @@
 #include "drive/TestPlayer.h"
 #include "foundation/GCNS.h"
 #include "foundation/GCS.h"
+#include "foundation/JXC.h"
 #include "foundation/JXConstants.h"
 #include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/planets/scrPlanet.h"
+#include "gameplay/results/scrMistakesManager.h"
 #include "menus/portals/WorldStats.h"
 #include "platform/system/Preferences.h"
 #include "support/TestSupport.h"
@@ -224,6 +226,83 @@ TEST(DesktopMenu, ABoothHidesTheEditorAndSkipsLevelsAndDebugModeAnnouncesItself)
     player.game.Tap(Key::End);
     player.Await("scnNewIntro");
     EXPECT_EQ(player.tile(), IVec2(20, -2));
+}
+
+TEST(DebugKeys, AnswerShiftOnlyInDebugMode) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    player.game.Tap(Key::LeftShift, Key::A);
+    EXPECT_FALSE(JXC::autoPlay());
+    // In a level each of these letters would be a miss.
+    for (const Key key : KRVBase::gc().keySequences.debugMode) player.game.Tap(key);
+    EXPECT_TRUE(player.game.FindText("Debug Mode"));
+    player.Reload();
+    player.Walk(RIGHT, 8);
+    player.Walk(DOWN, 2);
+    player.Walk(RIGHT, 5);
+    player.Walk(UP);
+    player.Await("1-1");
+    TestPlayer run(player.game);
+    run.Begin();
+    ASSERT_TRUE(run.PlayTo(4));
+    player.game.Tap(Key::RightShift, Key::A);
+    EXPECT_TRUE(player.game.FindText("Debug Mode + " + JXString::Get("status.autoplay")));
+    const int floor = KRVBase::controller().currentSeqID;
+    player.game.StepSeconds(2);
+    EXPECT_GT(KRVBase::controller().currentSeqID, floor + 2) << "the auto-player walks on";
+    player.game.Tap(Key::LeftShift, Key::A);
+    EXPECT_TRUE(player.game.FindText("Debug Mode"));
+
+    for (const auto& [key, line] : {std::pair{Key::Z, "Stationary on"}, {Key::Z, "Stationary off"},
+                                    {Key::M, "Hit Sounds off"}, {Key::M, "Hit Sounds on"}}) {
+        player.game.Tap(Key::LeftShift, key);
+        EXPECT_TRUE(player.game.FindText(line)) << line;
+    }
+    EXPECT_FALSE(GCS::d_stationary);
+    EXPECT_TRUE(GCS::d_hitsounds);
+
+    // The first frame's press is also a tap, which may land; from then on each frame steps one floor.
+    const auto scrubbing = [&](Key key) {
+        player.game.KeyDown(Key::LeftShift);
+        player.game.KeyDown(key);
+        player.game.Step();
+        const int from = KRVBase::controller().currentSeqID;
+        player.game.Step(3);
+        player.game.KeyUp(key);
+        player.game.KeyUp(Key::LeftShift);
+        return KRVBase::controller().currentSeqID - from;
+    };
+    EXPECT_EQ(scrubbing(Key::Comma), -3);
+    EXPECT_EQ(scrubbing(Key::Period), 3);
+
+    player.game.Tap(Key::LeftShift, Key::N);
+    player.Await("1-2");
+    player.game.Tap(Key::LeftShift, Key::P);
+    player.Await("1-1");
+}
+
+TEST(DrumController, IgnoresTheSkinsBounceButNotALaterStroke) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    for (const Key key : KRVBase::gc().keySequences.boothOn) player.game.Tap(key);
+    player.Settle();
+    player.Press(Key::Digit1);
+    player.Walk(UP);
+    player.Await("1-1");
+    TestPlayer run(player.game);
+    run.Begin();
+    ASSERT_TRUE(run.PlayTo(3));
+    const auto judgements = [] { return KRVBase::controller().mistakesManager->hitMargins.size(); };
+    const size_t landed = judgements();
+
+    run.TapNextFloor();
+    player.game.Step(2);
+    run.Press();
+    EXPECT_EQ(judgements(), landed + 1) << "a stroke two frames after a landing is the skin ringing";
+    EXPECT_EQ(KRVBase::controller().currentSeqID, 4);
+
+    player.game.StepSeconds(0.15);
+    run.Press();
+    EXPECT_EQ(judgements(), landed + 2) << "a stroke after the cooldown is judged";
+    EXPECT_EQ(KRVBase::controller().currentSeqID, 4);
 }
 
 TEST(WebIntro, CountsWinsAndErasesThemOnlyAfterALongHold) {

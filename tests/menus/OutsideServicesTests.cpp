@@ -8,11 +8,14 @@
 #include "drive/TestPlayer.h"
 #include "foundation/GCS.h"
 #include "foundation/JXConstants.h"
+#include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
 #include "menus/presentation/LavaPath.h"
 #include "menus/presentation/QPManager.h"
 #include "menus/services/DiscordController.h"
 #include "menus/services/WebPortals.h"
+#include "menus/widgets/SmallWidgets.h"
+#include "platform/scene/Stage.h"
 #include "platform/services/HostingPage.h"
 #include "support/TestSupport.h"
 
@@ -32,9 +35,9 @@ protected:
         listen(listener_, 4);
     }
 
-    void Start(const std::string& applicationId) {
+    void Start(const std::string& applicationId, std::string scene = "1-1") {
         JXConstants::data().addresses.chatApplicationId = applicationId;
-        game.emplace(LaunchOptions{.scene = "1-1", .build = Build::Desktop});
+        game.emplace(LaunchOptions{.scene = std::move(scene), .build = Build::Desktop});
     }
 
     bool Accept() {
@@ -60,10 +63,11 @@ protected:
         return latest;
     }
 
-    void Greet() {
+    void Greet(std::string_view id = "7", std::string_view name = "tester") {
         ASSERT_TRUE(Accept());
         EXPECT_EQ(Latest(0).ToText(), R"({"v":1,"client_id":"42"})");
-        Send(1, R"({"cmd":"DISPATCH","evt":"READY","data":{"user":{"id":"7","username":"tester"}}})");
+        const Json user(JsonObject{{"id", std::string(id)}, {"username", std::string(name)}});
+        Send(1, R"({"cmd":"DISPATCH","evt":"READY","data":{"user":)" + user.ToText() + "}}");
     }
 
     Json Activity() { return Latest(1)["args"]["activity"]; }
@@ -91,6 +95,42 @@ TEST_F(Presence, FollowsThePlayerFromLevelToEditorAndMenu) {
 
     Send(3, R"({"ping":5})");
     EXPECT_EQ(Latest(4)["ping"].AsInt(), 5);
+}
+
+TEST_F(Presence, TellsWhereTheMenuPlayerHasGotTo) {
+    Start("42", "scnNewIntro");
+    Greet();
+    const Json fresh = Activity();
+    EXPECT_EQ(fresh["details"].AsString(), JXString::Get("discord.inLevelSelect"));
+    EXPECT_FALSE(fresh.Find("state"));
+
+    Persistence::CompleteAllMainLevels();
+    KRVBase::RestartScene();
+    EXPECT_EQ(Activity()["state"].AsString(), JXString::Get("levelSelect.GameComplete"));
+    Persistence::Complete100();
+    for (int world = 0; world <= 5; ++world) Persistence::SetBestPercentAccuracy(world, 1);
+    KRVBase::RestartScene();
+    EXPECT_EQ(Activity()["state"].AsString(), JXString::Get("levelSelect.GameCompleteFull"));
+}
+
+TEST_F(Presence, GreetsTheUserOnTheirBirthdayOnly) {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    DiscordController::birthdays = fmt::format("{}/{},8\n", today.tm_mon + 1, today.tm_mday);
+    Start("42", "scnNewIntro");
+    const auto greeted = [&](std::string_view name) {
+        game->StepSeconds(0.5);
+        const bool shown = game->FindText(JXString::Get("levelSelect.happyBirthday", {{"[user]", name}})).has_value();
+        EXPECT_EQ(shown, Stage::Get().FindFirst<scrBirthdayCheck>()->birthdayParticles->active());
+        return shown;
+    };
+    Greet();
+    EXPECT_FALSE(greeted("tester"));
+
+    close(peer);
+    Greet("8", "<b>birthday</b> person");
+    EXPECT_TRUE(greeted("<b>birthday</b> person")) << "a name from outside is shown as it is, tags and all";
 }
 
 TEST_F(Presence, ComesBackAfterRubbishOrAVanishedClient) {
