@@ -252,8 +252,10 @@ TEST(DebugKeys, AnswerShiftOnlyInDebugMode) {
     player.game.Tap(Key::LeftShift, Key::A);
     EXPECT_TRUE(player.game.FindText("Debug Mode"));
 
-    for (const auto& [key, line] : {std::pair{Key::Z, "Stationary on"}, {Key::Z, "Stationary off"},
-                                    {Key::M, "Hit Sounds off"}, {Key::M, "Hit Sounds on"}}) {
+    for (const auto& [key, line] : {std::pair{Key::Z, "Stationary on"},
+                                    {Key::Z, "Stationary off"},
+                                    {Key::M, "Hit Sounds off"},
+                                    {Key::M, "Hit Sounds on"}}) {
         player.game.Tap(Key::LeftShift, key);
         EXPECT_TRUE(player.game.FindText(line)) << line;
     }
@@ -305,6 +307,29 @@ TEST(DrumController, IgnoresTheSkinsBounceButNotALaterStroke) {
     EXPECT_EQ(KRVBase::controller().currentSeqID, 4);
 }
 
+TEST(DesktopMenu, TheCommunityButtonPausesAndOpensItsPage) {
+    JXConstants::data().addresses.communityPage = "https://localhost/levels";
+    Walker player(Build::Desktop, "scnNewIntro");
+    player.game.ClickText(JXString::Get("levelSelect.community"));
+    EXPECT_THAT(player.game.device().opened, testing::ElementsAre("https://localhost/levels"));
+    EXPECT_TRUE(KRVBase::controller().paused);
+}
+
+TEST(DesktopMenu, InDebugModeIAndOTuneTheHitWindow) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    const float margin = GCS::HITMARGIN_COUNTED;
+    player.Press(Key::I);
+    EXPECT_EQ(GCS::HITMARGIN_COUNTED, margin) << "the tuner hides outside debug mode";
+
+    for (const Key key : KRVBase::gc().keySequences.debugMode) player.game.Tap(key);
+    player.Reload();
+    for (const Key key : {Key::I, Key::I, Key::O}) player.game.Tap(key);
+    EXPECT_EQ(GCS::HITMARGIN_COUNTED, margin - 3);
+    EXPECT_TRUE(player.game.FindText(fmt::format("{}", margin - 3)));
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetFloat("difficulty"), margin - 3);
+}
+
 TEST(WebIntro, CountsWinsAndErasesThemOnlyAfterALongHold) {
     Walker player(Build::Web, "scnIntro");
     player.Walk(UP, 2);
@@ -327,6 +352,14 @@ TEST(WebIntro, CountsWinsAndErasesThemOnlyAfterALongHold) {
     player.Settle();
     EXPECT_TRUE(player.game.FindText("Highest Level Reached: 1"));
 
+    player.Reload();
+    player.Walk(UP);
+    player.Walk(LEFT, 4);
+    player.Walk(UP);
+    player.Await("1-2");
+    player.game.Tap(Key::Q);
+    player.Await("scnIntro");
+
     Preferences::SetInt("maxlevel", 18);
     player.Reload();
     EXPECT_TRUE(player.Sees("webgl.complete"));
@@ -338,6 +371,17 @@ TEST(WebIntro, CountsWinsAndErasesThemOnlyAfterALongHold) {
     EXPECT_TRUE(player.game.FindText("Highest Level Reached: 0"));
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("maxlevel", -1), 0);
+}
+
+TEST(WebIntro, LinksToTheFullGame) {
+    JXConstants::data().addresses.storePage = "https://localhost/store";
+    Walker player(Build::Web, "scnIntro");
+    const auto line = player.game.FindText("The full game has all 18 worlds, speed trials and a level editor");
+    ASSERT_TRUE(line);
+    player.game.Click(line->centre + Vec2(500, 0));
+    EXPECT_TRUE(player.game.device().opened.empty()) << "beside the words is no link";
+    player.game.Click(line->centre);
+    EXPECT_THAT(player.game.device().opened, testing::ElementsAre("https://localhost/store"));
 }
 
 TEST(LofiBuild, PlaysALevelAndQuitsFromTheMenuWithEscape) {
