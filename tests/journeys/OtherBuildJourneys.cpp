@@ -13,6 +13,9 @@
 #include "gameplay/planets/scrPlanet.h"
 #include "gameplay/results/scrMistakesManager.h"
 #include "menus/portals/WorldStats.h"
+#include "menus/world/Gems.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Stage.h"
 #include "platform/system/Preferences.h"
 #include "support/TestSupport.h"
 
@@ -131,6 +134,11 @@ TEST(DesktopMenu, TheLiftWaitsOnThePlayersRow) {
         player.Press(Key::Digit1);
         player.Walk(LEFT, 3);
         player.Walk(DOWN);
+        player.game.StepSeconds(0.3);
+        for (const GemLift* lift : Stage::Get().FindAll<GemLift>()) {
+            EXPECT_THAT(lift->transform().position().y, testing::AllOf(testing::Gt(-5), testing::Lt(-3)))
+                << "every lift is on its way";
+        }
         player.Settle();
         player.Walk(DOWN);
         player.Walk(RIGHT);
@@ -150,6 +158,45 @@ TEST(DesktopMenu, TheLiftWaitsOnThePlayersRow) {
     player.Walk(UP);
     player.Await("1-X");
     EXPECT_TRUE(GCS::speedTrialMode);
+}
+
+TEST(DesktopMenu, TheFerryRisesBesideThePlayerAndHopsOnlyOnItsFirstCrossing) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    Persistence::CompleteAllMainLevels();
+    KRVBase::GoToScene("scnNewIntro");
+    player.game.Step();
+    const GemFerry& ferry = *Stage::Get().FindFirst<GemFerry>();
+    const auto height = [&] { return ferry.transform().position().y; };
+    const auto seen = [&] { return ferry.object().GetAllBelow<SpriteRenderer>().front()->color.a; };
+    player.game.Step(5);
+    EXPECT_LT(height(), 1.9f);
+    EXPECT_EQ(seen(), 1) << "it turns white as it rises";
+    player.Settle();
+    EXPECT_EQ(height(), 2);
+
+    // Highest while it is still over the pier.
+    const auto crossing = [&](int steps) {
+        player.Walk(UP, steps);
+        float highest = height();
+        EXPECT_TRUE(player.game.StepUntil([&] {
+            if (std::abs(ferry.transform().position().x) < 0.05f) highest = std::max(highest, height());
+            return player.tile() == IVec2(-9, 10);
+        }));
+        player.Settle();
+        return highest;
+    };
+    EXPECT_GT(crossing(2), 4.5f);
+    EXPECT_TRUE(Persistence::GetUnlockedXtra());
+    player.Walk(RIGHT);
+    player.Walk(LEFT);
+    player.Settle();
+    ASSERT_EQ(player.tile(), IVec2(0, 2));
+    player.Walk(DOWN);
+    EXPECT_LT(crossing(1), 2.5f);
+
+    player.Walk(RIGHT);
+    player.Press(Key::Digit0);
+    EXPECT_EQ(height(), 2) << "back home, the ferry rose again beside the pier";
 }
 
 TEST(DesktopMenu, AColourFloorDyesThePlanetThatLandsOnIt) {

@@ -31,9 +31,12 @@ int PositionStateOf(MenuView view) {
 }  // namespace
 
 void ShowMenuView(MenuView view) {
-    scrCamera& camera = *scrCamera::instance;
-    camera.positionState = PositionStateOf(view);
-    camera.offset = Vec3(OffsetOf(view), 0);
+    scrCamera::instance->positionState = PositionStateOf(view);
+    EnterMenuView(view);
+}
+
+void EnterMenuView(MenuView view) {
+    scrCamera::instance->offset = Vec3(OffsetOf(view), 0);
     KRVBase::controller().menuPhase = view == MenuView::Home ? HOME_PHASE : AWAY_PHASE;
 }
 

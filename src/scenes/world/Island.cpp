@@ -48,7 +48,8 @@ void BuildFerry() {
     LayRoad(pier, {0, 1}, {0, 1}, MenuView::Home);
     AddCaption(pier, {1.75f, 1.5f}, JXString::Get("levelSelect.extraWorlds"), {18, look::TEXT, true}, 2.2f);
 
-    SceneObject& gem = pier.CreateChild("MovingGem_Xtra");
+    // It wakes under water, and rises.
+    SceneObject& gem = pier.CreateChild("MovingGem_Hop");
     gem.SetPosition(Vec2(0, 2));
     MakeMovingGem(gem).entranceToXtraIsland = gem.position();
     gem.Add<GemFerry>();

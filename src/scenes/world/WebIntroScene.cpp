@@ -22,6 +22,7 @@ constexpr int ROAD_Y = 1;
 constexpr int PORTAL_SPACING = 4;
 constexpr float PORTAL_Y = 3.95f;
 constexpr float PORTAL_SCALE = 0.54f;
+constexpr Vec2 FULL_GAME_SIZE{380, 64};
 
 void AddWorld(SceneObject& parent, std::string_view world, int x) {
     scrPortal& portal = BuildPortal(world, parent);
@@ -57,8 +58,9 @@ void AddFullGameLink() {
     if (store.empty()) return;
     ui::Canvas& canvas = ui::Canvas::CreateOverlay("Full game", HUD_ORDER + 10);
     ui::Text& line =
-        look::Label(canvas, JXString::Get("webgl.fullGame", {{"[address]", store}}), look::BODY, TextAlign::Centre);
-    line.box().Dock(ui::At::Bottom, 5 * look::GAP);
+        look::Label(canvas, JXString::Get("webgl.fullGame", {{"[address]", store}}), look::BODY, TextAlign::Left);
+    // The sky's corner is the one place that nothing else needs.
+    line.box().Pin(ui::At::TopLeft, {2 * look::GAP, -2 * look::GAP}, FULL_GAME_SIZE);
     line.outline = {.color = look::TRACK_EDGE, .width = 2};
     line.object().Add<scrClickableTextmesh>();
 }
