@@ -427,7 +427,8 @@ TEST(WebIntro, LinksToTheFullGame) {
     ASSERT_TRUE(line);
     player.game.Click(line->centre + Vec2(500, 0));
     EXPECT_TRUE(player.game.device().opened.empty()) << "beside the words is no link";
-    player.game.Click(line->centre);
+    // On its first line, which the centre of two lines is not.
+    player.game.Click(line->centre - Vec2(0, 10));
     EXPECT_THAT(player.game.device().opened, testing::ElementsAre("https://localhost/store"));
 }
 
