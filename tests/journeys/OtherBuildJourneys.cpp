@@ -173,6 +173,8 @@ TEST(DesktopMenu, TheFerryRisesBesideThePlayerAndHopsOnlyOnItsFirstCrossing) {
     EXPECT_EQ(seen(), 1) << "it turns white as it rises";
     player.Settle();
     EXPECT_EQ(height(), 2);
+    EXPECT_TRUE(player.Sees("levelSelect.rideTheGem"));
+    EXPECT_FALSE(player.Sees("levelSelect.extraWorlds"));
 
     // Highest while it is still over the pier.
     const auto crossing = [&](int steps) {
@@ -197,6 +199,9 @@ TEST(DesktopMenu, TheFerryRisesBesideThePlayerAndHopsOnlyOnItsFirstCrossing) {
     player.Walk(RIGHT);
     player.Press(Key::Digit0);
     EXPECT_EQ(height(), 2) << "back home, the ferry rose again beside the pier";
+    player.Reload();
+    EXPECT_FALSE(player.Sees("levelSelect.rideTheGem"));
+    EXPECT_TRUE(player.Sees("levelSelect.extraWorlds"));
 }
 
 TEST(DesktopMenu, AColourFloorDyesThePlanetThatLandsOnIt) {

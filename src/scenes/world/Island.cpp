@@ -46,7 +46,12 @@ void BuildFerry() {
     SceneObject& pier = SceneObject::Create("Pier");
     pier.Add<scrDisableIfOverallProgressStage>(ISLAND_STAGE);
     LayRoad(pier, {0, 1}, {0, 1}, MenuView::Home);
-    AddCaption(pier, {1.75f, 1.5f}, JXString::Get("levelSelect.extraWorlds"), {18, look::TEXT, true}, 2.2f);
+    AddCaption(pier, {1.75f, 1.5f}, JXString::Get("levelSelect.extraWorlds"), {18, look::TEXT, true}, 2.2f)
+        .object()
+        .Add<scrDisableIfNotUnlockedXtra>();
+    AddCaption(pier, {2.1f, 1.5f}, JXString::Get("levelSelect.rideTheGem"), {18, look::ACCENT, true}, 2.9f)
+        .object()
+        .Add<scrDisableIfUnlockedXtra>();
 
     // It wakes under water, and rises.
     SceneObject& gem = pier.CreateChild("MovingGem_Hop");
