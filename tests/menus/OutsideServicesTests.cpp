@@ -201,6 +201,16 @@ TEST(WebPortals, SubmitStatisticsOnlyOnceThePageHasAnswered) {
     EXPECT_EQ(test::TimesLogged("secret"), 0);
 }
 
+TEST(WebPortals, AskForMedalsAtTheEndOfALevelOnlyInTheLofiBuild) {
+    GCS::d_newgrounds = true;
+    Driver game({.scene = "1-1", .build = Build::Lofi});
+    TestPlayer player(game);
+    player.Begin();
+    ASSERT_TRUE(player.PlayToEnd());
+    // This build never looks for the portal's package, so there is none to ask.
+    EXPECT_THAT(scrNewgroundsAPIManager::output, testing::EndsWith("\nINSTANCE NOT FOUND"));
+}
+
 class ResolutionBenchmark : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(ResolutionBenchmark, SettlesOnWhatTheFrameRateAllows) {
