@@ -332,6 +332,13 @@ TEST(DebugKeys, AnswerShiftOnlyInDebugMode) {
     player.Await("1-2");
     player.game.Tap(Key::LeftShift, Key::P);
     player.Await("1-1");
+
+    run.Begin();
+    ASSERT_TRUE(run.PlayTo(3));
+    player.game.Tap(Key::LeftShift, Key::R);
+    run.WaitForPrompt();
+    EXPECT_EQ(KRVBase::controller().currentSeqID, 0);
+    EXPECT_EQ(player.game.scene(), "1-1");
 }
 
 TEST(DrumController, IgnoresTheSkinsBounceButNotALaterStroke) {
