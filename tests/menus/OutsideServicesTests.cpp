@@ -97,6 +97,20 @@ TEST_F(Presence, FollowsThePlayerFromLevelToEditorAndMenu) {
     EXPECT_EQ(Latest(4)["ping"].AsInt(), 5);
 }
 
+TEST_F(Presence, CutsALongCaptionBetweenCharacters) {
+    Start("42");
+    Greet();
+    Activity();
+    std::string planets;
+    for (int i = 0; i < 40; ++i) planets += "🪐";
+    game->Play(test::WriteFile("long.korvan", R"({"pathData": "RRRR", "settings": {"version": 2, "bpm": 120,
+        "song": "<b>)" + planets + R"(</b>"}, "actions": []})"));
+    const Json playing = Activity();
+    EXPECT_EQ(playing["details"].AsString(), JXString::Get("discord.playing"));
+    // Each takes two of the sixty units.
+    EXPECT_EQ(playing["state"].AsString(), planets.substr(0, 28 * std::string_view("🪐").size()) + "...");
+}
+
 TEST_F(Presence, TellsWhereTheMenuPlayerHasGotTo) {
     Start("42", "scnNewIntro");
     Greet();
