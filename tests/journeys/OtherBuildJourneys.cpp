@@ -10,6 +10,7 @@
 #include "foundation/strings/JXString.h"
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
+#include "gameplay/control/scrFailBar.h"
 #include "gameplay/planets/scrPlanet.h"
 #include "gameplay/results/scrMistakesManager.h"
 #include "menus/portals/WorldStats.h"
@@ -294,6 +295,8 @@ TEST(DebugKeys, AnswerShiftOnlyInDebugMode) {
     player.Walk(UP);
     player.Await("1-1");
     TestPlayer run(player.game);
+    run.WaitForPrompt();
+    EXPECT_TRUE(player.Sees("status.pressToBegin"));
     run.Begin();
     ASSERT_TRUE(run.PlayTo(4));
     player.game.Tap(Key::RightShift, Key::A);
@@ -349,6 +352,8 @@ TEST(DrumController, IgnoresTheSkinsBounceButNotALaterStroke) {
     player.Walk(UP);
     player.Await("1-1");
     TestPlayer run(player.game);
+    run.WaitForPrompt();
+    EXPECT_TRUE(player.Sees("status.drumToBegin"));
     run.Begin();
     ASSERT_TRUE(run.PlayTo(3));
     const auto judgements = [] { return KRVBase::controller().mistakesManager->hitMargins.size(); };
@@ -361,9 +366,12 @@ TEST(DrumController, IgnoresTheSkinsBounceButNotALaterStroke) {
     EXPECT_EQ(KRVBase::controller().currentSeqID, 4);
 
     player.game.StepSeconds(0.15);
+    const float meter = KRVBase::controller().failbar->value;
     run.Press();
     EXPECT_EQ(judgements(), landed + 2) << "a stroke after the cooldown is judged";
     EXPECT_EQ(KRVBase::controller().currentSeqID, 4);
+    // A drum is forgiven more than a key: a miss fills the meter 1.7 times less.
+    EXPECT_NEAR(KRVBase::controller().failbar->value - meter, 0.5f / 1.7f, 0.02f);
 }
 
 TEST(DesktopMenu, TheCommunityButtonPausesAndOpensItsPage) {
