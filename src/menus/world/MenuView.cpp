@@ -9,7 +9,7 @@ namespace {
 // The same as after a jump to a portal.
 constexpr Vec2 ROW_OFFSET{0, 3};
 // Brings the choosers into view.
-constexpr Vec2 JETTY_OFFSET{5, -2};
+constexpr Vec2 JETTY_OFFSET{6.5f, -2};
 
 Vec2 OffsetOf(MenuView view) {
     if (view == MenuView::FirstRow || view == MenuView::SecondRow) return ROW_OFFSET;
