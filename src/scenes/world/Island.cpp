@@ -57,6 +57,8 @@ void BuildFerry() {
     SceneObject& gem = pier.CreateChild("MovingGem_Hop");
     gem.SetPosition(Vec2(0, 2));
     MakeMovingGem(gem).entranceToXtraIsland = gem.position();
+    // So that it comes up from behind the pier.
+    gem.Require<scrFloor>().MoveBackBy(1);
     gem.Add<GemFerry>();
 }
 
