@@ -17,6 +17,7 @@
 #include "menus/widgets/SmallWidgets.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/HostingPage.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -251,6 +252,21 @@ TEST(Presentation, LightsItsPiecesAndTurnsTheLavaGreenOnTheWay) {
     player.TapNextFloor();
     EXPECT_TRUE(isGreen());
     EXPECT_TRUE(player.PlayToEnd());
+}
+
+TEST(Presentation, TurnsTheLavaGreenOnKeyOneAndStaysInItsModeAfterwards) {
+    Driver game({.scene = "scnPresentation"});
+    game.StepSeconds(0.5);
+    const QPManager& manager = *QPManager::instance;
+    EXPECT_NE(manager.lavaFloors[0]->material.GetTexture("_LavaTex"), manager.greenLava);
+    game.Tap(Key::Digit1);
+    EXPECT_EQ(manager.lavaFloors[0]->material.GetTexture("_LavaTex"), manager.greenLava);
+    EXPECT_GT(manager.flash->color.a, 0.5f);
+
+    KRVBase::GoToScene("1-1");
+    game.StepSeconds(0.5);
+    EXPECT_EQ(game.scene(), "1-1");
+    EXPECT_TRUE(GCS::qp);
 }
 
 }  // namespace
