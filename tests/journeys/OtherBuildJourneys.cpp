@@ -4,13 +4,19 @@
 #include "drive/TestPlayer.h"
 #include "foundation/GCNS.h"
 #include "foundation/GCS.h"
+#include "foundation/JXC.h"
 #include "foundation/JXConstants.h"
 #include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
+#include "gameplay/control/scrFailBar.h"
 #include "gameplay/planets/scrPlanet.h"
+#include "gameplay/results/scrMistakesManager.h"
 #include "menus/portals/WorldStats.h"
+#include "menus/world/Gems.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Stage.h"
 #include "platform/system/Preferences.h"
 #include "support/TestSupport.h"
 
@@ -129,6 +135,11 @@ TEST(DesktopMenu, TheLiftWaitsOnThePlayersRow) {
         player.Press(Key::Digit1);
         player.Walk(LEFT, 3);
         player.Walk(DOWN);
+        player.game.StepSeconds(0.3);
+        for (const GemLift* lift : Stage::Get().FindAll<GemLift>()) {
+            EXPECT_THAT(lift->transform().position().y, testing::AllOf(testing::Gt(-5), testing::Lt(-3)))
+                << "every lift is on its way";
+        }
         player.Settle();
         player.Walk(DOWN);
         player.Walk(RIGHT);
@@ -148,6 +159,50 @@ TEST(DesktopMenu, TheLiftWaitsOnThePlayersRow) {
     player.Walk(UP);
     player.Await("1-X");
     EXPECT_TRUE(GCS::speedTrialMode);
+}
+
+TEST(DesktopMenu, TheFerryRisesBesideThePlayerAndHopsOnlyOnItsFirstCrossing) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    Persistence::CompleteAllMainLevels();
+    KRVBase::GoToScene("scnNewIntro");
+    player.game.Step();
+    const GemFerry& ferry = *Stage::Get().FindFirst<GemFerry>();
+    const auto height = [&] { return ferry.transform().position().y; };
+    const auto seen = [&] { return ferry.object().GetAllBelow<SpriteRenderer>().front()->color.a; };
+    player.game.Step(5);
+    EXPECT_LT(height(), 1.9f);
+    EXPECT_EQ(seen(), 1) << "it turns white as it rises";
+    player.Settle();
+    EXPECT_EQ(height(), 2);
+    EXPECT_TRUE(player.Sees("levelSelect.rideTheGem"));
+    EXPECT_FALSE(player.Sees("levelSelect.extraWorlds"));
+
+    // Highest while it is still over the pier.
+    const auto crossing = [&](int steps) {
+        player.Walk(UP, steps);
+        float highest = height();
+        EXPECT_TRUE(player.game.StepUntil([&] {
+            if (std::abs(ferry.transform().position().x) < 0.05f) highest = std::max(highest, height());
+            return player.tile() == IVec2(-9, 10);
+        }));
+        player.Settle();
+        return highest;
+    };
+    EXPECT_GT(crossing(2), 4.5f);
+    EXPECT_TRUE(Persistence::GetUnlockedXtra());
+    player.Walk(RIGHT);
+    player.Walk(LEFT);
+    player.Settle();
+    ASSERT_EQ(player.tile(), IVec2(0, 2));
+    player.Walk(DOWN);
+    EXPECT_LT(crossing(1), 2.5f);
+
+    player.Walk(RIGHT);
+    player.Press(Key::Digit0);
+    EXPECT_EQ(height(), 2) << "back home, the ferry rose again beside the pier";
+    player.Reload();
+    EXPECT_FALSE(player.Sees("levelSelect.rideTheGem"));
+    EXPECT_TRUE(player.Sees("levelSelect.extraWorlds"));
 }
 
 TEST(DesktopMenu, AColourFloorDyesThePlanetThatLandsOnIt) {
@@ -226,6 +281,122 @@ TEST(DesktopMenu, ABoothHidesTheEditorAndSkipsLevelsAndDebugModeAnnouncesItself)
     EXPECT_EQ(player.tile(), IVec2(20, -2));
 }
 
+TEST(DebugKeys, AnswerShiftOnlyInDebugMode) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    player.game.Tap(Key::LeftShift, Key::A);
+    EXPECT_FALSE(JXC::autoPlay());
+    // In a level each of these letters would be a miss.
+    for (const Key key : KRVBase::gc().keySequences.debugMode) player.game.Tap(key);
+    EXPECT_TRUE(player.game.FindText("Debug Mode"));
+    player.Reload();
+    player.Walk(RIGHT, 8);
+    player.Walk(DOWN, 2);
+    player.Walk(RIGHT, 5);
+    player.Walk(UP);
+    player.Await("1-1");
+    TestPlayer run(player.game);
+    run.WaitForPrompt();
+    EXPECT_TRUE(player.Sees("status.pressToBegin"));
+    run.Begin();
+    ASSERT_TRUE(run.PlayTo(4));
+    player.game.Tap(Key::RightShift, Key::A);
+    EXPECT_TRUE(player.game.FindText("Debug Mode + " + JXString::Get("status.autoplay")));
+    const int floor = KRVBase::controller().currentSeqID;
+    player.game.StepSeconds(2);
+    EXPECT_GT(KRVBase::controller().currentSeqID, floor + 2) << "the auto-player walks on";
+    player.game.Tap(Key::LeftShift, Key::A);
+    EXPECT_TRUE(player.game.FindText("Debug Mode"));
+
+    for (const auto& [key, line] : {std::pair{Key::Z, "Stationary on"},
+                                    {Key::Z, "Stationary off"},
+                                    {Key::M, "Hit Sounds off"},
+                                    {Key::M, "Hit Sounds on"}}) {
+        player.game.Tap(Key::LeftShift, key);
+        EXPECT_TRUE(player.game.FindText(line)) << line;
+    }
+    EXPECT_FALSE(GCS::d_stationary);
+    EXPECT_TRUE(GCS::d_hitsounds);
+
+    // The first frame's press is also a tap, which may land; from then on each frame steps one floor.
+    const auto scrubbing = [&](Key key) {
+        player.game.KeyDown(Key::LeftShift);
+        player.game.KeyDown(key);
+        player.game.Step();
+        const int from = KRVBase::controller().currentSeqID;
+        player.game.Step(3);
+        player.game.KeyUp(key);
+        player.game.KeyUp(Key::LeftShift);
+        return KRVBase::controller().currentSeqID - from;
+    };
+    EXPECT_EQ(scrubbing(Key::Comma), -3);
+    EXPECT_EQ(scrubbing(Key::Period), 3);
+
+    player.game.Tap(Key::LeftShift, Key::N);
+    player.Await("1-2");
+    player.game.Tap(Key::LeftShift, Key::P);
+    player.Await("1-1");
+
+    run.Begin();
+    ASSERT_TRUE(run.PlayTo(3));
+    player.game.Tap(Key::LeftShift, Key::R);
+    run.WaitForPrompt();
+    EXPECT_EQ(KRVBase::controller().currentSeqID, 0);
+    EXPECT_EQ(player.game.scene(), "1-1");
+}
+
+TEST(DrumController, IgnoresTheSkinsBounceButNotALaterStroke) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    for (const Key key : KRVBase::gc().keySequences.boothOn) player.game.Tap(key);
+    player.Settle();
+    player.Press(Key::Digit1);
+    player.Walk(UP);
+    player.Await("1-1");
+    TestPlayer run(player.game);
+    run.WaitForPrompt();
+    EXPECT_TRUE(player.Sees("status.drumToBegin"));
+    run.Begin();
+    ASSERT_TRUE(run.PlayTo(3));
+    const auto judgements = [] { return KRVBase::controller().mistakesManager->hitMargins.size(); };
+    const size_t landed = judgements();
+
+    run.TapNextFloor();
+    player.game.Step(2);
+    run.Press();
+    EXPECT_EQ(judgements(), landed + 1) << "a stroke two frames after a landing is the skin ringing";
+    EXPECT_EQ(KRVBase::controller().currentSeqID, 4);
+
+    player.game.StepSeconds(0.15);
+    const float meter = KRVBase::controller().failbar->value;
+    run.Press();
+    EXPECT_EQ(judgements(), landed + 2) << "a stroke after the cooldown is judged";
+    EXPECT_EQ(KRVBase::controller().currentSeqID, 4);
+    // A drum is forgiven more than a key: a miss fills the meter 1.7 times less.
+    EXPECT_NEAR(KRVBase::controller().failbar->value - meter, 0.5f / 1.7f, 0.02f);
+}
+
+TEST(DesktopMenu, TheCommunityButtonPausesAndOpensItsPage) {
+    JXConstants::data().addresses.communityPage = "https://localhost/levels";
+    Walker player(Build::Desktop, "scnNewIntro");
+    player.game.ClickText(JXString::Get("levelSelect.community"));
+    EXPECT_THAT(player.game.device().opened, testing::ElementsAre("https://localhost/levels"));
+    EXPECT_TRUE(KRVBase::controller().paused);
+}
+
+TEST(DesktopMenu, InDebugModeIAndOTuneTheHitWindow) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    const float margin = GCS::HITMARGIN_COUNTED;
+    player.Press(Key::I);
+    EXPECT_EQ(GCS::HITMARGIN_COUNTED, margin) << "the tuner hides outside debug mode";
+
+    for (const Key key : KRVBase::gc().keySequences.debugMode) player.game.Tap(key);
+    player.Reload();
+    for (const Key key : {Key::I, Key::I, Key::O}) player.game.Tap(key);
+    EXPECT_EQ(GCS::HITMARGIN_COUNTED, margin - 3);
+    EXPECT_TRUE(player.game.FindText(fmt::format("{}", margin - 3)));
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetFloat("difficulty"), margin - 3);
+}
+
 TEST(WebIntro, CountsWinsAndErasesThemOnlyAfterALongHold) {
     Walker player(Build::Web, "scnIntro");
     player.Walk(UP, 2);
@@ -248,6 +419,14 @@ TEST(WebIntro, CountsWinsAndErasesThemOnlyAfterALongHold) {
     player.Settle();
     EXPECT_TRUE(player.game.FindText("Highest Level Reached: 1"));
 
+    player.Reload();
+    player.Walk(UP);
+    player.Walk(LEFT, 4);
+    player.Walk(UP);
+    player.Await("1-2");
+    player.game.Tap(Key::Q);
+    player.Await("scnIntro");
+
     Preferences::SetInt("maxlevel", 18);
     player.Reload();
     EXPECT_TRUE(player.Sees("webgl.complete"));
@@ -259,6 +438,18 @@ TEST(WebIntro, CountsWinsAndErasesThemOnlyAfterALongHold) {
     EXPECT_TRUE(player.game.FindText("Highest Level Reached: 0"));
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("maxlevel", -1), 0);
+}
+
+TEST(WebIntro, LinksToTheFullGame) {
+    JXConstants::data().addresses.storePage = "https://localhost/store";
+    Walker player(Build::Web, "scnIntro");
+    const auto line = player.game.FindText("The full game has all 18 worlds, speed trials and a level editor");
+    ASSERT_TRUE(line);
+    player.game.Click(line->centre + Vec2(500, 0));
+    EXPECT_TRUE(player.game.device().opened.empty()) << "beside the words is no link";
+    // On its first line, which the centre of two lines is not.
+    player.game.Click(line->centre - Vec2(0, 10));
+    EXPECT_THAT(player.game.device().opened, testing::ElementsAre("https://localhost/store"));
 }
 
 TEST(LofiBuild, PlaysALevelAndQuitsFromTheMenuWithEscape) {

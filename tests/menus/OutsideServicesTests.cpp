@@ -8,12 +8,16 @@
 #include "drive/TestPlayer.h"
 #include "foundation/GCS.h"
 #include "foundation/JXConstants.h"
+#include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
 #include "menus/presentation/LavaPath.h"
 #include "menus/presentation/QPManager.h"
 #include "menus/services/DiscordController.h"
 #include "menus/services/WebPortals.h"
+#include "menus/widgets/SmallWidgets.h"
+#include "platform/scene/Stage.h"
 #include "platform/services/HostingPage.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -32,9 +36,9 @@ protected:
         listen(listener_, 4);
     }
 
-    void Start(const std::string& applicationId) {
+    void Start(const std::string& applicationId, std::string scene = "1-1") {
         JXConstants::data().addresses.chatApplicationId = applicationId;
-        game.emplace(LaunchOptions{.scene = "1-1", .build = Build::Desktop});
+        game.emplace(LaunchOptions{.scene = std::move(scene), .build = Build::Desktop});
     }
 
     bool Accept() {
@@ -60,10 +64,11 @@ protected:
         return latest;
     }
 
-    void Greet() {
+    void Greet(std::string_view id = "7", std::string_view name = "tester") {
         ASSERT_TRUE(Accept());
         EXPECT_EQ(Latest(0).ToText(), R"({"v":1,"client_id":"42"})");
-        Send(1, R"({"cmd":"DISPATCH","evt":"READY","data":{"user":{"id":"7","username":"tester"}}})");
+        const Json user(JsonObject{{"id", std::string(id)}, {"username", std::string(name)}});
+        Send(1, R"({"cmd":"DISPATCH","evt":"READY","data":{"user":)" + user.ToText() + "}}");
     }
 
     Json Activity() { return Latest(1)["args"]["activity"]; }
@@ -91,6 +96,56 @@ TEST_F(Presence, FollowsThePlayerFromLevelToEditorAndMenu) {
 
     Send(3, R"({"ping":5})");
     EXPECT_EQ(Latest(4)["ping"].AsInt(), 5);
+}
+
+TEST_F(Presence, CutsALongCaptionBetweenCharacters) {
+    Start("42");
+    Greet();
+    Activity();
+    std::string planets;
+    for (int i = 0; i < 40; ++i) planets += "🪐";
+    game->Play(test::WriteFile("long.korvan", R"({"pathData": "RRRR", "settings": {"version": 2, "bpm": 120,
+        "song": "<b>)" + planets + R"(</b>"}, "actions": []})"));
+    const Json playing = Activity();
+    EXPECT_EQ(playing["details"].AsString(), JXString::Get("discord.playing"));
+    // Each takes two of the sixty units.
+    EXPECT_EQ(playing["state"].AsString(), planets.substr(0, 28 * std::string_view("🪐").size()) + "...");
+}
+
+TEST_F(Presence, TellsWhereTheMenuPlayerHasGotTo) {
+    Start("42", "scnNewIntro");
+    Greet();
+    const Json fresh = Activity();
+    EXPECT_EQ(fresh["details"].AsString(), JXString::Get("discord.inLevelSelect"));
+    EXPECT_FALSE(fresh.Find("state"));
+
+    Persistence::CompleteAllMainLevels();
+    KRVBase::RestartScene();
+    EXPECT_EQ(Activity()["state"].AsString(), JXString::Get("levelSelect.GameComplete"));
+    Persistence::Complete100();
+    for (int world = 0; world <= 5; ++world) Persistence::SetBestPercentAccuracy(world, 1);
+    KRVBase::RestartScene();
+    EXPECT_EQ(Activity()["state"].AsString(), JXString::Get("levelSelect.GameCompleteFull"));
+}
+
+TEST_F(Presence, GreetsTheUserOnTheirBirthdayOnly) {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    DiscordController::birthdays = fmt::format("{}/{},8\n", today.tm_mon + 1, today.tm_mday);
+    Start("42", "scnNewIntro");
+    const auto greeted = [&](std::string_view name) {
+        game->StepSeconds(0.5);
+        const bool shown = game->FindText(JXString::Get("levelSelect.happyBirthday", {{"[user]", name}})).has_value();
+        EXPECT_EQ(shown, Stage::Get().FindFirst<scrBirthdayCheck>()->birthdayParticles->active());
+        return shown;
+    };
+    Greet();
+    EXPECT_FALSE(greeted("tester"));
+
+    close(peer);
+    Greet("8", "<b>birthday</b> person");
+    EXPECT_TRUE(greeted("<b>birthday</b> person")) << "a name from outside is shown as it is, tags and all";
 }
 
 TEST_F(Presence, ComesBackAfterRubbishOrAVanishedClient) {
@@ -161,6 +216,16 @@ TEST(WebPortals, SubmitStatisticsOnlyOnceThePageHasAnswered) {
     EXPECT_EQ(test::TimesLogged("secret"), 0);
 }
 
+TEST(WebPortals, AskForMedalsAtTheEndOfALevelOnlyInTheLofiBuild) {
+    GCS::d_newgrounds = true;
+    Driver game({.scene = "1-1", .build = Build::Lofi});
+    TestPlayer player(game);
+    player.Begin();
+    ASSERT_TRUE(player.PlayToEnd());
+    // This build never looks for the portal's package, so there is none to ask.
+    EXPECT_THAT(scrNewgroundsAPIManager::output, testing::EndsWith("\nINSTANCE NOT FOUND"));
+}
+
 class ResolutionBenchmark : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(ResolutionBenchmark, SettlesOnWhatTheFrameRateAllows) {
@@ -187,6 +252,21 @@ TEST(Presentation, LightsItsPiecesAndTurnsTheLavaGreenOnTheWay) {
     player.TapNextFloor();
     EXPECT_TRUE(isGreen());
     EXPECT_TRUE(player.PlayToEnd());
+}
+
+TEST(Presentation, TurnsTheLavaGreenOnKeyOneAndStaysInItsModeAfterwards) {
+    Driver game({.scene = "scnPresentation"});
+    game.StepSeconds(0.5);
+    const QPManager& manager = *QPManager::instance;
+    EXPECT_NE(manager.lavaFloors[0]->material.GetTexture("_LavaTex"), manager.greenLava);
+    game.Tap(Key::Digit1);
+    EXPECT_EQ(manager.lavaFloors[0]->material.GetTexture("_LavaTex"), manager.greenLava);
+    EXPECT_GT(manager.flash->color.a, 0.5f);
+
+    KRVBase::GoToScene("1-1");
+    game.StepSeconds(0.5);
+    EXPECT_EQ(game.scene(), "1-1");
+    EXPECT_TRUE(GCS::qp);
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ class MenuWidgets : public testing::Test {
 protected:
     ui::Text& NewText(std::string text = {}) { return look::Label(ui::Canvas::CreateOverlay("Test"), std::move(text)); }
 
-    template <typename Rule>
-    bool Stays(int value) {
+    template <typename Rule, typename... Values>
+    bool Stays(Values... values) {
         SceneObject& object = SceneObject::Create("Ruled");
-        object.Add<Rule>(value);
+        object.Add<Rule>(values...);
         game.Step();
         return object.active();
     }
@@ -42,6 +42,42 @@ TEST_F(MenuWidgets, HideByProgress) {
     EXPECT_TRUE(Stays<scrDisableIfPastProgressStage>(5));
     for (const int world : {4, -1, -3}) EXPECT_TRUE(Stays<scrDisableIfWorldNotComplete>(world)) << world;
     EXPECT_FALSE(Stays<scrDisableIfWorldNotComplete>(5));
+}
+
+TEST_F(MenuWidgets, HideByBuildModeAndDate) {
+    using enum JXDisableOnPlatform::JXPlatform;
+    EXPECT_FALSE(Stays<DisableAtAwake>());
+    EXPECT_FALSE(Stays<SetInactiveOnStart>());
+    EXPECT_FALSE(Stays<scrEnableIfBeta>());
+    EXPECT_FALSE(Stays<scrDisableIfSteamworksDisabled>());
+    EXPECT_FALSE(Stays<scrDisableIfPastDate>()) << "its countdown ended long ago";
+    // A level of the phone build.
+    EXPECT_FALSE(Stays<scrDisableIfMobile>());
+    EXPECT_TRUE(Stays<scrDisableIfNotMobile>());
+    EXPECT_FALSE(Stays<JXDisableOnPlatform>(Mobile));
+    EXPECT_TRUE(Stays<JXDisableOnPlatform>(Desktop));
+    EXPECT_TRUE(Stays<scrDisableIfNotGameWorld>());
+    EXPECT_FALSE(Stays<scrDisableIfNotJudge>());
+    EXPECT_FALSE(Stays<scrDisableIfNoCheat>());
+
+    EXPECT_FALSE(Stays<scrDisableIfNotUnlockedXtra>());
+    EXPECT_TRUE(Stays<scrDisableIfUnlockedXtra>());
+    Persistence::SetUnlockedXtra(true);
+    EXPECT_TRUE(Stays<scrDisableIfNotUnlockedXtra>());
+    EXPECT_FALSE(Stays<scrDisableIfUnlockedXtra>());
+
+    EXPECT_TRUE(Stays<scrDisableIfBooth>());
+    GCS::d_booth = true;
+    EXPECT_FALSE(Stays<scrDisableIfBooth>());
+    EXPECT_FALSE(Stays<scrDisableIfNotUnlockedXtra>()) << "a booth never shows the extra worlds";
+
+    SceneObject& hidden = SceneObject::Create("Hidden");
+    hidden.SetActive(false);
+    {
+        const WakeLater untilWired;
+        SceneObject::Create("Shower").Add<SetActiveAtAwake>().objectsToSetActive = {hidden};
+    }
+    EXPECT_TRUE(hidden.active());
 }
 
 TEST_F(MenuWidgets, APhaseBringsAnImageBackToItsOwnOpacity) {

@@ -11,7 +11,9 @@ namespace twofold {
 namespace {
 
 constexpr float POP_SECONDS = 0.5f;
-constexpr float HOP_SECONDS = 0.35f;
+constexpr float HOP_HALF_SECONDS = 0.35f;
+constexpr float HOP_PAUSE_SECONDS = 0.2f;
+static_assert(scrMenuMovingFloor::HOP_SECONDS == 2 * HOP_HALF_SECONDS + HOP_PAUSE_SECONDS);
 constexpr float SETTLE_SECONDS = 0.1f;
 
 scrCamera& PlayCamera() {
@@ -22,6 +24,10 @@ void SetLandable(const SceneObject& floor, bool landable) {
     floor.Require<Collider>().SetEnabled(landable);
 }
 
+void SetSeen(const SceneObject& floor, bool seen) {
+    for (SpriteRenderer* picture : floor.GetAllBelow<SpriteRenderer>()) picture->color.a = seen ? 1 : 0;
+}
+
 }  // namespace
 
 void scrMenuMovingFloor::OnWake() {
@@ -29,7 +35,7 @@ void scrMenuMovingFloor::OnWake() {
     if (name() == "MovingGem_Bottom") object().SetActive(false);
     if (name() != "MovingGem_Hop") return;
     SetLandable(object(), false);
-    for (SpriteRenderer* picture : object().GetAllBelow<SpriteRenderer>()) picture->color.a = 0;
+    SetSeen(object(), false);
 }
 
 void scrMenuMovingFloor::ResetPos() {
@@ -42,6 +48,16 @@ void scrMenuMovingFloor::ResetPos() {
 void scrMenuMovingFloor::RestAt(Vec2 position) {
     originalPos_ = Vec3(position, originalPos_.z);
     ResetPos();
+}
+
+void scrMenuMovingFloor::SinkBelow(Vec2 surface) {
+    if (!usable()) return;
+    originalPos_ = Vec3(surface - Vec2(0, 1), originalPos_.z);
+    transform().SetPosition(originalPos_);
+    moving = false;
+    xtraHidden_ = true;
+    SetLandable(object(), false);
+    SetSeen(object(), false);
 }
 
 void scrMenuMovingFloor::Depart() {
@@ -77,9 +93,9 @@ void scrMenuMovingFloor::Hop() {
     if (Persistence::GetUnlockedXtra()) return Hop2Xtra();
     Depart();
     Sequence(object())
-        .Then(Tweens::MoveLocal(object(), Above(4), HOP_SECONDS).Eased(Ease::OutQuad))
-        .Wait(0.2f)
-        .Then(Tweens::MoveLocal(object(), Above(1), HOP_SECONDS).Eased(Ease::InQuad));
+        .Then(Tweens::MoveLocal(object(), Above(4), HOP_HALF_SECONDS).Eased(Ease::OutQuad))
+        .Wait(HOP_PAUSE_SECONDS)
+        .Then(Tweens::MoveLocal(object(), Above(1), HOP_HALF_SECONDS).Eased(Ease::InQuad));
 }
 
 void scrMenuMovingFloor::Hop2Xtra() {

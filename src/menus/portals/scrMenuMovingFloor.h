@@ -9,6 +9,9 @@ namespace twofold {
 
 class scrMenuMovingFloor final : public KRVBase, public MovingFloor {
 public:
+    // From the start of a hop to its landing.
+    static constexpr float HOP_SECONDS = 0.9f;
+
     bool IsMoving() const override { return moving; }
 
     // These restart the scene's tweens named "MoveGemDown" or "MoveGemUp": this floor's own, or all.
@@ -21,6 +24,8 @@ public:
     void ResetPos();
     // Makes that its place of rest, and puts it there.
     void RestAt(Vec2 position);
+    // Out of sight and reach under `surface`, from where XtraPop raises it.
+    void SinkBelow(Vec2 surface);
     void MoveCamera(bool down) const;
     void MoveCameraX(bool down) const;
 

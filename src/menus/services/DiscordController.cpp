@@ -113,7 +113,8 @@ ChatClient::Handlers DiscordController::MakeHandlers() {
         currentUsername = user.username;
         currentUserID = user.userId;
         printe("Discord: connected to {}#{}: {}", user.username, user.discriminator, user.userId);
-        isBirthday = HasBirthday(Resources::Text("data/birthdays.txt"), currentUserID, Today());
+        if (!birthdays) birthdays = Resources::Text("data/birthdays.txt");
+        isBirthday = HasBirthday(*birthdays, currentUserID, Today());
     };
     const auto onJoinRequest = [this](const ChatUser& user) {
         printe("Discord: join request {}#{}: {}", user.username, user.discriminator, user.userId);

@@ -20,6 +20,8 @@ public:
     static inline std::string currentUserID;
     static inline bool isBirthday = false;
     static inline bool shouldUpdatePresence = true;
+    // One "month/day,user id" a line. Read from the shipped list when a user is first known.
+    static inline std::optional<std::string> birthdays;
 
     // For Services::chatPresence.
     static std::unique_ptr<ChatPresenceService> MakeService();

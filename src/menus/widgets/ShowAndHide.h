@@ -36,6 +36,9 @@ class SetInactiveOnStart : public HideRule {};
 // No build is a beta.
 class scrEnableIfBeta final : public DisableAtAwake {};
 
+// No build has a storefront's library.
+class scrDisableIfSteamworksDisabled final : public SetInactiveOnStart {};
+
 class JXDisableOnPlatform final : public HideRule {
 public:
     enum class JXPlatform { Mobile, Desktop };

@@ -1,5 +1,7 @@
 #include "menus/world/Gems.h"
 
+#include "foundation/save/Persistence.h"
+#include "gameplay/camera/scrCamera.h"
 #include "menus/portals/WorldStats.h"
 #include "menus/portals/scrMenuMovingFloor.h"
 #include "menus/world/MenuView.h"
@@ -29,39 +31,56 @@ void GemLift::OnWake() {
 
 void GemLift::PrepareSlide(std::string id, Vec2 from, Vec2 to) {
     const auto slide = [this, from, to](float progress) { transform().SetPosition(glm::mix(from, to, progress)); };
-    Sequence(object())
-        .Then(Tweens::Progress(object(), SLIDE_SECONDS, slide).Eased(Ease::InOutSine))
-        .Wait(SETTLE_SECONDS)
-        .Call([this, to] { gem_->RestAt(to); })
-        .Named(std::move(id))
-        .Kept()
-        .Pause();
+    const Tween kept = Sequence(object())
+                           .Then(Tweens::Progress(object(), SLIDE_SECONDS, slide).Eased(Ease::InOutSine))
+                           .Wait(SETTLE_SECONDS)
+                           .Call([this, to] { gem_->RestAt(to); })
+                           .Named(std::move(id))
+                           .Kept();
+    kept.Pause();
+    slides_.push_back(kept);
 }
 
 void GemLift::OnUpdate() {
-    if (!gem_->moving) gem_->RestAt(PlayerIsAbove(bottom_, top_) ? top_ : bottom_);
+    const bool sliding = std::ranges::any_of(slides_, &Tween::playing);
+    if (!gem_->moving && !sliding) gem_->RestAt(PlayerIsAbove(bottom_, top_) ? top_ : bottom_);
 }
 
 void GemLift::doEffect() {
     const bool down = Vec2(transform().position()) == top_;
-    gem_->RunAnimation(down);
-    ShowMenuView(down ? MenuView::SecondRow : MenuView::FirstRow);
+    gem_->RunAnimationGlobal(down);
+    gem_->MoveCamera(down);
+    EnterMenuView(down ? MenuView::SecondRow : MenuView::FirstRow);
+}
+
+scrMenuMovingFloor& GemFerry::gem() const {
+    return object().Require<scrMenuMovingFloor>();
 }
 
 void GemFerry::OnUpdate() {
-    auto& gem = object().Require<scrMenuMovingFloor>();
-    if (gem.moving) return;
-    gem.atIsland = PlayerIsAbove(gem.entranceToXtraIsland, gem.xtraIslandEntrance);
-    gem.RestAt(gem.atIsland ? gem.xtraIslandEntrance : gem.entranceToXtraIsland);
+    scrMenuMovingFloor& ferry = gem();
+    if (ferry.moving) return;
+    const bool playerOnIsland = PlayerIsAbove(ferry.entranceToXtraIsland, ferry.xtraIslandEntrance);
+    if (surfaced_ && playerOnIsland == ferry.atIsland) return;
+    ferry.atIsland = playerOnIsland;
+    ferry.SinkBelow(playerOnIsland ? ferry.xtraIslandEntrance : ferry.entranceToXtraIsland);
+    ferry.XtraPop(true);
+    surfaced_ = true;
 }
 
 void GemFerry::doEffect() {
-    auto& gem = object().Require<scrMenuMovingFloor>();
-    const bool homeward = gem.atIsland;
-    if (!homeward) ShowMenuView(MenuView::Jetty);
-    gem.Hop2Xtra();
-    // Without a fixed view, the tap that landed here would aim the camera back at the island.
-    if (homeward) ShowMenuView(MenuView::Home);
+    scrMenuMovingFloor& ferry = gem();
+    if (ferry.atIsland) {
+        ferry.Hop2Xtra();
+        // Without a fixed view, the tap that landed here would aim the camera back at the island.
+        ferry.MoveCameraX(false);
+        return EnterMenuView(MenuView::Home);
+    }
+    EnterMenuView(MenuView::Jetty);
+    if (Persistence::GetUnlockedXtra()) return ferry.Hop();
+    scrCamera::instance->positionState = scrCamera::hopGem;
+    ferry.Hop();
+    Sequence(object()).Wait(scrMenuMovingFloor::HOP_SECONDS).Call([this] { gem().Hop2Xtra(); });
 }
 
 }  // namespace twofold

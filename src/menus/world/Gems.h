@@ -3,14 +3,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "effects/ffxBase.h"
+#include "platform/tween/Tween.h"
 
 namespace twofold {
 
 class scrMenuMovingFloor;
 
-// Between the two rows of portals. It is built at its upper stop.
+// Between the two rows of portals. It is built at its upper stop. All lifts travel together, so that each waits on
+// the row where the player arrives.
 class GemLift final : public ffxBase {
 public:
     explicit GemLift(float drop) : drop_(drop) {}
@@ -26,15 +29,20 @@ private:
     Vec2 top_{0};
     Vec2 bottom_{0};
     Handle<scrMenuMovingFloor> gem_;
+    std::vector<Tween> slides_;
 };
 
-// To the island of extra worlds and back.
+// To the island of extra worlds and back. It rises out of the water beside the player, and hops for joy the first
+// time that it sails.
 class GemFerry final : public ffxBase {
 public:
     void doEffect() override;
 
 private:
     void OnUpdate() override;
+    scrMenuMovingFloor& gem() const;
+
+    bool surfaced_ = false;
 };
 
 }  // namespace twofold

@@ -9,7 +9,7 @@ namespace {
 // The same as after a jump to a portal.
 constexpr Vec2 ROW_OFFSET{0, 3};
 // Brings the choosers into view.
-constexpr Vec2 JETTY_OFFSET{5, -2};
+constexpr Vec2 JETTY_OFFSET{6.5f, -2};
 
 Vec2 OffsetOf(MenuView view) {
     if (view == MenuView::FirstRow || view == MenuView::SecondRow) return ROW_OFFSET;
@@ -31,9 +31,12 @@ int PositionStateOf(MenuView view) {
 }  // namespace
 
 void ShowMenuView(MenuView view) {
-    scrCamera& camera = *scrCamera::instance;
-    camera.positionState = PositionStateOf(view);
-    camera.offset = Vec3(OffsetOf(view), 0);
+    scrCamera::instance->positionState = PositionStateOf(view);
+    EnterMenuView(view);
+}
+
+void EnterMenuView(MenuView view) {
+    scrCamera::instance->offset = Vec3(OffsetOf(view), 0);
     KRVBase::controller().menuPhase = view == MenuView::Home ? HOME_PHASE : AWAY_PHASE;
 }
 

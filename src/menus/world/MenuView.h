@@ -13,6 +13,8 @@ inline constexpr int AWAY_PHASE = 1;
 
 // Turns the camera there, and sets the menu phase.
 void ShowMenuView(MenuView view);
+// The same, for a moving floor that aims the camera itself.
+void EnterMenuView(MenuView view);
 
 class ffxSetMenuView final : public ffxBase {
 public:

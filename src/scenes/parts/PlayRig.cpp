@@ -10,6 +10,8 @@
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/control/scrFailBar.h"
+#include "gameplay/hud/SceneSwitches.h"
+#include "gameplay/hud/scrUIController.h"
 #include "gameplay/planets/scrPlanet.h"
 #include "levels/scrLevelMaker.h"
 #include "menus/services/WebPortals.h"
@@ -74,6 +76,7 @@ PlayRig BuildPlayRig(const PlayRigOptions& options) {
     scrVfx& vfx = BuildVfx(options);
     scrUIController& hud = BuildHud();
     if (GCS::lofiVersion && playable) BuildBarePause();
+    if (GCS::webVersion && playable) hud.object().Add<scrTempEscToQuit>();
     const PlanetPair planets = BuildPlanets();
     scrLevelMaker& levelMaker = BuildLevelMaker(playable && options.bigTiles);
     levelMaker.isgameworld = playable;

@@ -48,6 +48,9 @@ constexpr float STATS_SCALE = 1.15f;
 constexpr float REQUIREMENT_DROP = 2.5f;
 constexpr Color TRIAL_TINT = Color::Rgb(0xFF5A5A);
 constexpr int BONUS_WORLD_STAGE = 7;
+// Of the camera from the changing room's middle, in tiles.
+constexpr float ROOM_TEXTS_SEEN_WITHIN = 4;
+constexpr float ROOM_TEXTS_GONE_BEYOND = 8;
 
 SceneObject& AddWay(SceneObject& home, int x, std::string_view key, int destination) {
     SceneObject& way = home.CreateChild("Way");
@@ -124,8 +127,16 @@ void BuildChangingRoom() {
         reach = std::max(reach, std::abs(ColourTile(i).x));
     }
     LayRoad(room, {-reach, AISLE_Y}, {reach, AISLE_Y}, MenuView::ChangingRoom);
-    AddCaption(room, {0, AISLE_Y - 2.3f}, JXString::Get("levelSelect.colors"), look::TITLE, 12);
-    AddCaption(room, {0, AISLE_Y - 3.0f}, JXString::Get("levelSelect.colorFloorsInfo"), NOTE, 12);
+    // The second row's lift is near enough to see the room's edge, but should not show half its texts.
+    for (ui::Text* caption :
+         {&AddCaption(room, {0, AISLE_Y - 2.3f}, JXString::Get("levelSelect.colors"), look::TITLE, 12),
+          &AddCaption(room, {0, AISLE_Y - 3.0f}, JXString::Get("levelSelect.colorFloorsInfo"), NOTE, 12)}) {
+        SceneObject& canvas = *caption->object().parent();
+        canvas.Add<ui::Group>();
+        auto& fade = canvas.Add<ShownNearCamera>();
+        fade.fullWithin = ROOM_TEXTS_SEEN_WITHIN;
+        fade.goneBeyond = ROOM_TEXTS_GONE_BEYOND;
+    }
 }
 
 void AddLift(SceneObject& parent, int x) {

@@ -46,11 +46,19 @@ void BuildFerry() {
     SceneObject& pier = SceneObject::Create("Pier");
     pier.Add<scrDisableIfOverallProgressStage>(ISLAND_STAGE);
     LayRoad(pier, {0, 1}, {0, 1}, MenuView::Home);
-    AddCaption(pier, {1.75f, 1.5f}, JXString::Get("levelSelect.extraWorlds"), {18, look::TEXT, true}, 2.2f);
+    AddCaption(pier, {1.75f, 1.5f}, JXString::Get("levelSelect.extraWorlds"), {18, look::TEXT, true}, 2.2f)
+        .object()
+        .Add<scrDisableIfNotUnlockedXtra>();
+    AddCaption(pier, {2.1f, 1.5f}, JXString::Get("levelSelect.rideTheGem"), {18, look::ACCENT, true}, 2.9f)
+        .object()
+        .Add<scrDisableIfUnlockedXtra>();
 
-    SceneObject& gem = pier.CreateChild("MovingGem_Xtra");
+    // It wakes under water, and rises.
+    SceneObject& gem = pier.CreateChild("MovingGem_Hop");
     gem.SetPosition(Vec2(0, 2));
     MakeMovingGem(gem).entranceToXtraIsland = gem.position();
+    // So that it comes up from behind the pier.
+    gem.Require<scrFloor>().MoveBackBy(1);
     gem.Add<GemFerry>();
 }
 

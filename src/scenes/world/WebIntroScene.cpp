@@ -1,10 +1,12 @@
 // Three portals over one short road. The camera stands still.
+#include "foundation/JXConstants.h"
 #include "foundation/save/WebProgress.h"
 #include "foundation/strings/JXString.h"
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/control/scrController.h"
 #include "menus/portals/scrPortal.h"
 #include "menus/widgets/ShowAndHide.h"
+#include "menus/widgets/SmallWidgets.h"
 #include "menus/world/WebReset.h"
 #include "scenes/parts/Hud.h"
 #include "scenes/parts/Portal.h"
@@ -20,6 +22,7 @@ constexpr int ROAD_Y = 1;
 constexpr int PORTAL_SPACING = 4;
 constexpr float PORTAL_Y = 3.95f;
 constexpr float PORTAL_SCALE = 0.54f;
+constexpr Vec2 FULL_GAME_SIZE{380, 64};
 
 void AddWorld(SceneObject& parent, std::string_view world, int x) {
     scrPortal& portal = BuildPortal(world, parent);
@@ -49,6 +52,19 @@ void AddProgress(SceneObject& parent) {
     }
 }
 
+// This build is a taste of the game; the rest is a click away.
+void AddFullGameLink() {
+    const std::string& store = KRVBase::gc().addresses.storePage;
+    if (store.empty()) return;
+    ui::Canvas& canvas = ui::Canvas::CreateOverlay("Full game", HUD_ORDER + 10);
+    ui::Text& line =
+        look::Label(canvas, JXString::Get("webgl.fullGame", {{"[address]", store}}), look::BODY, TextAlign::Left);
+    // The sky's corner is the one place that nothing else needs.
+    line.box().Pin(ui::At::TopLeft, {2 * look::GAP, -2 * look::GAP}, FULL_GAME_SIZE);
+    line.outline = {.color = look::TRACK_EDGE, .width = 2};
+    line.object().Add<scrClickableTextmesh>();
+}
+
 }  // namespace
 
 void BuildWebIntroScene() {
@@ -66,6 +82,7 @@ void BuildWebIntroScene() {
     AddEntrance(intro, {3, 0}, scrController::CalibrationScene);
     AddCaption(intro, {4.6f, 0}, JXString::Get("levelSelect.calibration"), SIGNPOST, 2.1f);
     AddProgress(intro);
+    AddFullGameLink();
     BuildDebugStatus();
 }
 
