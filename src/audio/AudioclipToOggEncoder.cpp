@@ -1,5 +1,8 @@
 #include "audio/AudioclipToOggEncoder.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/math/Random.h"
 #include "platform/media/VorbisEncoder.h"
 #include "platform/system/Files.h"
@@ -9,6 +12,13 @@ namespace {
 
 constexpr size_t WriteBufferSize = 512;  // frames
 constexpr double SILENT_TAIL_SECONDS = 0.3;
+constexpr float RescaleFactor = 32767;
+
+// The song goes through 16 bits on its way to the encoder, as a song read from a WAV file would.
+float SixteenBit(float sample) {
+    const auto quantised = static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * RescaleFactor);
+    return static_cast<float>(quantised) / (RescaleFactor + 1);
+}
 
 std::span<const float> SpanOf(AudioClip& clip, double startTime, double duration) {
     const std::span<const float> samples = clip.Samples();
@@ -42,7 +52,7 @@ Task<> EncodeToOgg(AudioClipPtr clip, double startTime, double duration, std::fi
         }
         if (done == blocks) break;
         for (size_t i = 0, at = done * block.size(); i < block.size(); ++i, ++at) {
-            block[i] = at < song.size() ? std::clamp(song[at], -1.0f, 1.0f) : 0;
+            block[i] = at < song.size() ? SixteenBit(song[at]) : 0;
         }
         encoder.Write(block);
     }

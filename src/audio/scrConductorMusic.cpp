@@ -163,7 +163,8 @@ void scrConductor::ReleaseListener() {
 }
 
 void scrConductor::PullClockOntoSong(int attempt) {
-    const double songTime = song->time() + countdownOutsideAudio();
+    // A song tells its time in single precision.
+    const double songTime = static_cast<float>(song->time()) + countdownOutsideAudio();
     const double clockTime = addoffset + songposition_minusi() + calibration_i() * song->pitch();
     const double difference = songTime - clockTime;
     if (std::abs(difference) <= DESYNC_TOLERANCE_SECONDS) return;

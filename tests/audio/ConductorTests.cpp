@@ -164,6 +164,41 @@ TEST_F(Conductor, TheVisualOffsetSurvivesARestartAndStaysOutOfTheJudgedPosition)
     EXPECT_NEAR(conductor->songposition_minusv(), judged + scrConductor::calibration_i() - 0.019, 1e-6);
 }
 
+TEST_F(Conductor, TheCountdownCountsToTheFloorAfterTheCheckpointAtTheCheckpointsSpeed) {
+    LayFloors({0, 2, 10, 11});
+    KRVBase::lm().listFloors[2]->speed = 2;
+    conductor->addoffset = 0.25;
+    StartAndWaitForSchedule();
+    const double anchor = conductor->dspTimeSong;
+
+    for (int beat = 0; beat < 4; ++beat) {
+        GCS::checkpointNum = 0;
+        EXPECT_DOUBLE_EQ(conductor->GetCountdownTime(beat), anchor + 0.5 * beat + 0.25);
+        GCS::checkpointNum = 2;
+        EXPECT_DOUBLE_EQ(conductor->GetCountdownTime(beat), anchor + 11 - 0.25 * (4 - beat) + 0.25);
+        // From the last floor there is no next one to count to.
+        GCS::checkpointNum = 3;
+        EXPECT_DOUBLE_EQ(conductor->GetCountdownTime(beat), anchor + 11 - 0.5 * (4 - beat) + 0.25);
+    }
+}
+
+TEST_F(Conductor, TheHatsAndTheCymbalFollowTheLevelsSwitches) {
+    LayFloors({0, 2, 10, 11});
+    struct Case {
+        bool hats, cymbal, fastTakeoff;
+        size_t sounds;  // the first floor's, within reach of the hand-over, and the hats and the cymbal
+    };
+    for (const Case& each : {Case{true, true, false, 1 + 4 + 1}, Case{true, false, false, 1 + 4},
+                             Case{true, true, true, 1 + 1}, Case{false, true, false, 1}}) {
+        conductor->playCountdownHihats = each.hats;
+        conductor->playEndingCymbal = each.cymbal;
+        conductor->fastTakeoff = each.fastTakeoff;
+        StartAndWaitForSchedule();
+        EXPECT_EQ(AudioManager::Instance().liveSoundCount(), each.sounds)
+            << each.hats << each.cymbal << each.fastTakeoff;
+    }
+}
+
 TEST(HitSoundPlan, FollowsChangesAndLeavesOutWhatNobodyWillHear) {
     using enum HitSound;
     const std::vector<HitSoundPlan::Floor> floors{

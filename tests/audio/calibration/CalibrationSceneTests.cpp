@@ -249,5 +249,19 @@ TEST(TapStatistics, DropsAFewStraysButNotMany) {
     EXPECT_EQ(verdict(7, 1, PHONE_DEMANDS).feedback, Feedback::OK);
 }
 
+TEST(TapStatistics, RanksBySpreadAndForgivesPhonesALittleMore) {
+    using namespace TapStatistics;
+    struct Case {
+        double spread;
+        Rank desktop, phone;
+    };
+    for (const Case& each : {Case{0.005, Rank::S, Rank::S}, Case{0.012, Rank::A, Rank::A},
+                             Case{0.015, Rank::B, Rank::B}, Case{0.022, Rank::C, Rank::C}, Case{0.04, Rank::D, Rank::D},
+                             Case{0.055, Rank::E, Rank::D}, Case{0.08, Rank::E, Rank::E}}) {
+        EXPECT_EQ(RankOf(each.spread, DESKTOP_DEMANDS), each.desktop) << each.spread;
+        EXPECT_EQ(RankOf(each.spread, PHONE_DEMANDS), each.phone) << each.spread;
+    }
+}
+
 }  // namespace
 }  // namespace twofold
