@@ -1,4 +1,5 @@
 // The one-time start-up of the process.
+#include <locale>
 #include <utility>
 
 #include "foundation/GCNS.h"
@@ -21,6 +22,19 @@ constexpr Resolution LOFI_WINDOW{800, 400};
 constexpr int DEVELOPMENT_FRAME_RATE = 60;
 constexpr int RESERVED_TWEENS = 500;
 constexpr int RESERVED_SEQUENCES = 50;
+
+// Level files and the save hold numbers with a point, whatever the player's language.
+void UseInvariantNumbers() {
+    std::locale::global(std::locale::classic());
+}
+
+Platform RunningPlatform() {
+#if defined(__APPLE__)
+    return Platform::Mac;
+#else
+    return GCS::webGL ? Platform::WebGL : Platform::Windows;
+#endif
+}
 
 void OpenWindowOf(Resolution resolution) {
     Screen::SetResolution(resolution.width, resolution.height, false, resolution.refreshHz);
@@ -60,7 +74,8 @@ void KRVBase::Startup() {
     static bool startup = false;
     if (std::exchange(startup, true)) return;
 
-    scrMisc::platform = GCS::webGL ? Platform::WebGL : Platform::Windows;
+    UseInvariantNumbers();
+    scrMisc::platform = RunningPlatform();
     Persistence::Load();
     EnlargeTinyWindow();
     if (Services::levelMetadata) Services::levelMetadata->SetupLevelEventsInfo();

@@ -127,6 +127,8 @@ void ClearData() {
     printe("cleared data");
     GCS::maxLevel = 0;
     PrefsJson::SetInt(keyMaxLevel, 0);
+    // Replaced below; it gives a store without a current level that key in the place where earlier releases put it.
+    PrefsJson::SetInt(keyCurrentLevel, 0);
     SetPassedMobileTutorial(false);
     SetSavedCurrentLevel(FIRST_LEVEL);
     SetUnlockedXtra(false);

@@ -204,5 +204,18 @@ TEST(Progress, ClearingKeepsSettingsAndCustomRecords) {
     EXPECT_EQ(GetCustomWorldAttempts("ab"), 3);
 }
 
+TEST(Progress, ClearingAFreshStoreWritesItsKeysInTheirOrder) {
+    ClearData();
+    EXPECT_THAT(SaveFile(), testing::StartsWith("\xEF\xBB\xBF{\n\"maxlevel\":0,\n\"currentLevel\":\"1-1\",\n"
+                                                "\"passedTutorial\":false,\n\"unlockedXtra\":false,\n"
+                                                "\"unlockedXC\":false,\n\"unlockedXH\":false,\n"
+                                                "\"acceptedAgreement\":false,\n\"percentCompletion00\":0,\n"
+                                                "\"bestSpeedMultiplier00\":0,\n\"bestPercentAccuracy00\":0,\n"
+                                                "\"isHighestPossibleAcc00\":false,\n\"worldAttempts00\":0,\n"));
+    EXPECT_THAT(SaveFile(), testing::EndsWith("\"tutorialProgress54\":0,\n\"calibrationPresets\":[],\n"
+                                              "\"version\":64\n}"));
+    EXPECT_EQ(Preferences::GetString("currentLevel"), "1-1");
+}
+
 }  // namespace
 }  // namespace twofold
