@@ -1,0 +1,338 @@
+// Every key that the code, the event metadata and the worlds use is in the English table, and every other table says
+// the same things: no key that English lacks, and the same placeholders. Keys are gathered from the sources
+// themselves, so that a new text cannot slip past.
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "audio/calibration/TapStatistics.h"
+#include "audio/calibration/scrCalibrationPlanet.h"
+#include "editor/files/LevelPackage.h"
+#include "foundation/GCNS.h"
+#include "foundation/SharedEnums.h"
+#include "foundation/strings/JXString.h"
+#include "foundation/strings/StringTable.h"
+#include "levels/model/LevelData.h"
+#include "levels/model/LevelEventInfo.h"
+#include "levels/model/PropertyInfo.h"
+#include "levels/worlds/World.h"
+#include "platform/system/Strings.h"
+#include "support/EngineTest.h"
+
+namespace twofold {
+namespace {
+
+namespace fs = std::filesystem;
+using enum SystemLanguage;
+using StringKeys = test::EngineTest;
+
+struct Literal {
+    std::string text;
+    std::string file;  // from src/
+};
+
+// A literal that starts where `at` stands; R"tag(...)tag" included. Escapes are kept as written.
+std::string ReadLiteral(std::string_view source, std::size_t& at) {
+    if (source[at] == 'R') {
+        const std::size_t open = source.find('(', at);
+        const std::string close = ")" + std::string(source.substr(at + 2, open - at - 2)) + "\"";
+        const std::size_t end = source.find(close, open);
+        std::string text(source.substr(open + 1, end - open - 1));
+        at = end + close.size();
+        return text;
+    }
+    std::string text;
+    for (++at; source[at] != '"'; ++at) {
+        if (source[at] == '\\') text += source[at++];
+        text += source[at];
+    }
+    ++at;
+    return text;
+}
+
+// The string literals of a C++ file, comments and character literals left out.
+std::vector<std::string> LiteralsOf(std::string_view source) {
+    std::vector<std::string> literals;
+    for (std::size_t at = 0; at < source.size();) {
+        const char previous = at > 0 ? source[at - 1] : ' ';
+        if (source.substr(at, 2) == "//") {
+            at = std::min(source.find('\n', at), source.size());
+        } else if (source.substr(at, 2) == "/*") {
+            at = source.find("*/", at) + 2;
+        } else if (source[at] == '\'' && !std::isdigit(static_cast<unsigned char>(previous))) {  // not 1'000
+            for (++at; source[at] != '\''; ++at) at += source[at] == '\\' ? 1 : 0;
+            ++at;
+        } else if (source[at] == '"' || (source.substr(at, 2) == "R\"" && !std::isalnum(previous))) {
+            literals.push_back(ReadLiteral(source, at));
+        } else {
+            ++at;
+        }
+    }
+    return literals;
+}
+
+fs::path SourceFolder() {
+    return fs::path(TWOFOLD_SOURCE_DIR) / "src";
+}
+
+// The platform floor knows nothing of the game, so it holds no key.
+std::vector<Literal> GameLiterals() {
+    std::vector<Literal> literals;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceFolder())) {
+        const fs::path relative = fs::relative(entry.path(), SourceFolder());
+        const std::string extension = entry.path().extension().string();
+        if (*relative.begin() == "platform" || (extension != ".cpp" && extension != ".h")) continue;
+        std::ifstream file(entry.path());
+        const std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::string& text : LiteralsOf(source)) literals.push_back({std::move(text), relative.string()});
+    }
+    return literals;
+}
+
+const std::regex KEY_SHAPE(R"([A-Za-z0-9][\w-]*(\.[\w-]+)+)");
+const std::regex KEY_PREFIX(R"([A-Za-z][\w-]*(\.[\w-]+)*\.)");
+const std::regex KEY_SUFFIX(R"(\.[A-Za-z]\w*(\.\w+)*)");
+// Names of files, and words of other programs, that look like keys.
+const std::regex NOT_A_KEY(R"(.*\.(korvan|ogg|png|svg|json|txt|csv|sav|wav|aif|aiff|mp3|mp4|damaged|dirs)|)"
+                           R"(www\.|level\.|kongregate\..*|PrefsJson\..*)");
+
+bool IsKeyShaped(const std::string& text) {
+    return std::regex_match(text, KEY_SHAPE) || std::regex_match(Strings::Replace(text, "{}", "x"), KEY_SHAPE);
+}
+
+const StringTable::Texts& EnglishTexts() {
+    return StringTable::Of(English).texts();
+}
+
+bool InEnglish(std::string_view key) {
+    return StringTable::Of(English).Find(key) != nullptr;
+}
+
+// A literal that is the end of a key, as "effects.full" is of "pauseMenu.settings.effects.full".
+bool EndsAKey(const std::string& text) {
+    return std::ranges::any_of(EnglishTexts(), [&](const auto& entry) { return entry.first.ends_with("." + text); });
+}
+
+struct Metadata {
+    Metadata() { KORVAN::SetupLevelEventsInfo(); }
+
+    template <typename Visit>
+    static void ForEachEvent(Visit visit) {
+        for (KORVAN::LevelEventInfo& info : GCS::levelEventsInfo) visit(info, true);
+        for (KORVAN::LevelEventInfo& info : GCS::settingsInfo) visit(info, false);
+    }
+};
+
+using Keys = std::set<std::string>;
+
+// The keys of the inspector: event names, labels, units and choices. A label is the event's own or the shared one.
+Keys InspectorKeys() {
+    Metadata metadata;
+    Keys keys;
+    Metadata::ForEachEvent([&](KORVAN::LevelEventInfo& event, bool isEvent) {
+        keys.insert("editor." + event.name);
+        // The picker has no button for the event that two others replaced.
+        if (isEvent && event.type != LevelEventType::ChangeTrack) keys.insert("editor.tip." + event.name);
+        for (const KORVAN::PropertyInfo& property : event.propertiesInfo) {
+            if (property.controlType == KORVAN::ControlType::Hidden || !property.hasValue()) continue;
+            if (property.customLocalizationKey) {
+                if (!property.customLocalizationKey->empty()) keys.insert(*property.customLocalizationKey);
+            } else if (!InEnglish("editor." + event.name + "." + property.name)) {
+                keys.insert("editor." + property.name);
+            }
+            if (!property.unit.empty()) keys.insert("editor.unit." + property.unit);
+            if (property.type != KORVAN::PropertyType::Enum || !property.enumType) continue;
+            for (const EnumTable::Entry& choice : property.enumType->entries()) {
+                if (choice.name != "Unset") keys.insert("editor.enum." + std::string(choice.name));
+            }
+        }
+    });
+    return keys;
+}
+
+Keys LevelTitles() {
+    Keys keys;
+    for (const std::string_view world : GCNS::allWorlds) {
+        keys.insert(fmt::format("world{}.name", world));
+        if (!World::Exists(world)) continue;
+        for (const WorldLevel& level : World::Load(world).levels) keys.insert(level.name + ".title");
+    }
+    return keys;
+}
+
+Keys CalibrationKeys() {
+    using Message = scrCalibrationPlanet::Message;
+    Keys keys;
+    for (int message = 0; message <= static_cast<int>(Message::GivenUp); ++message) {
+        keys.insert(fmt::format("calibration.{}", message));
+    }
+    for (const Message message : {Message::Welcome, Message::Result}) {
+        keys.insert(fmt::format("calibration.{}.legacy", static_cast<int>(message)));
+    }
+    for (const TapStatistics::Rank rank : EnumValues<TapStatistics::Rank>())
+        keys.insert(fmt::format("calibration.rank{}", EnumName(rank)));
+    return keys;
+}
+
+Keys JudgementKeys() {
+    Keys keys;
+    for (const HitMargin margin : EnumValues<HitMargin>()) keys.insert(fmt::format("HitMargin.{}", EnumName(margin)));
+    return keys;
+}
+
+Keys ExportKeys() {
+    Metadata metadata;
+    Keys keys;
+    KORVAN::LevelData empty;
+    empty.Setup();
+    for (const std::string_view name : LevelPackage::GetMissingExportParams(empty)) {
+        keys.insert(fmt::format("editor.{}", name));
+    }
+    return keys;
+}
+
+// How the code builds keys at run time, and where their values come from. Where the values are words written out
+// beside the call (no `values` here), the journeys through every screen in every language find a missing one, which
+// shows as "missing key".
+struct BuiltKey {
+    std::string fragment;  // the literal that the key is built from
+    Keys (*values)() = nullptr;
+};
+
+const std::vector<BuiltKey>& BuiltKeys() {
+    static const std::vector<BuiltKey> built{
+        {"editor.", InspectorKeys},
+        {"editor.tip.", InspectorKeys},
+        {"editor.unit.", InspectorKeys},
+        {"editor.enum.", InspectorKeys},
+        {"editor.{}", ExportKeys},
+        {"{}.title", LevelTitles},
+        {".name", LevelTitles},
+        {"HitMargin.", JudgementKeys},
+        {"calibration.{}{}", CalibrationKeys},
+        {"calibration.rank{}", CalibrationKeys},
+        {".legacy", CalibrationKeys},
+        // Optional texts, looked up with a check.
+        {".help"},
+        {".buttonText"},
+        {".buttonURL"},
+        {".description"},
+        {".requirement"},
+        {"world{}.description"},
+        // Variants of a key, and the lookup of enumeration values, which nothing in the game uses yet.
+        {".mobile"},
+        {".nx"},
+        {"enum.{}.{}"},
+        // Words written beside the call.
+        {"credits.{}"},
+        {"language.{}"},
+        {"editor.shortcuts.{}"},
+        {"pauseMenu.settings.{}"},
+        {"pauseMenu.settings.{}{}"},
+    };
+    return built;
+}
+
+TEST_F(StringKeys, EveryKeyThatTheCodeUsesIsInEnglish) {
+    std::set<std::string> missing;
+    std::set<std::string> unexplained;
+    std::set<std::string> fragmentsSeen;
+    for (const Literal& literal : GameLiterals()) {
+        const std::string& text = literal.text;
+        if (std::regex_match(text, NOT_A_KEY)) continue;
+        const bool isFragment = (text.find("{}") != std::string::npos && IsKeyShaped(text)) ||
+                                std::regex_match(text, KEY_PREFIX) || std::regex_match(text, KEY_SUFFIX);
+        if (isFragment) {
+            fragmentsSeen.insert(text);
+            if (!std::ranges::count(BuiltKeys(), text, &BuiltKey::fragment)) {
+                unexplained.insert(fmt::format("{} (in {})", text, literal.file));
+            }
+        } else if (IsKeyShaped(text) && !InEnglish(text) && !EndsAKey(text)) {
+            missing.insert(fmt::format("{} (in {})", text, literal.file));
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty()) << "keys that the English table lacks";
+    EXPECT_THAT(unexplained, testing::IsEmpty())
+        << "keys built at run time: teach BuiltKeys() where the values come from";
+    for (const BuiltKey& built : BuiltKeys()) {
+        EXPECT_TRUE(fragmentsSeen.contains(built.fragment)) << built.fragment << " is no longer in the code";
+    }
+}
+
+TEST_F(StringKeys, EveryKeyBuiltAtRunTimeIsInEnglish) {
+    Keys wanted;
+    for (const BuiltKey& built : BuiltKeys()) {
+        if (built.values) wanted.merge(built.values());
+    }
+    std::set<std::string> missing;
+    std::ranges::copy_if(wanted, std::inserter(missing, missing.end()),
+                         [](const std::string& key) { return !InEnglish(key); });
+    EXPECT_THAT(missing, testing::IsEmpty()) << "keys that the English table lacks";
+}
+
+TEST_F(StringKeys, MetadataDefaultsThatAreKeysExist) {
+    Metadata metadata;
+    Metadata::ForEachEvent([](const KORVAN::LevelEventInfo& event, bool) {
+        for (const KORVAN::PropertyInfo& property : event.propertiesInfo) {
+            const auto* text = std::get_if<std::string>(&property.value_default);
+            EXPECT_FALSE(text && text->starts_with("missing key")) << event.name << "." << property.name;
+        }
+    });
+}
+
+// What a translation must keep of the English text: its placeholders, its number of links and of line breaks.
+struct Placeholders {
+    std::multiset<std::string> words;
+    long links = 0;
+    long lineBreaks = 0;
+
+    explicit Placeholders(const std::string& text) {
+        static const std::regex LINK(R"(\[\[[^\]]*\]\])");
+        static const std::regex WORD(R"(\[[A-Za-z]\w*\])");
+        links = std::distance(std::sregex_iterator(text.begin(), text.end(), LINK), std::sregex_iterator());
+        const std::string unlinked = std::regex_replace(text, LINK, "");
+        for (auto word = std::sregex_iterator(unlinked.begin(), unlinked.end(), WORD); word != std::sregex_iterator();
+             ++word) {
+            words.insert(word->str());
+        }
+        lineBreaks = std::ranges::count(text, '\n');
+    }
+
+    bool operator==(const Placeholders&) const = default;
+};
+
+std::string Describe(const Placeholders& placeholders) {
+    return fmt::format("{} with {} links and {} line breaks", fmt::join(placeholders.words, " "), placeholders.links,
+                       placeholders.lineBreaks);
+}
+
+TEST_F(StringKeys, TranslationsSayWhatEnglishSays) {
+    for (const SystemLanguage language : JXString::AvailableLanguages) {
+        if (language == English) continue;
+        for (const auto& [key, text] : StringTable::Of(language).texts()) {
+            const std::string* english = StringTable::Of(English).Find(key);
+            if (!english) {
+                ADD_FAILURE() << EnumName(language) << " has " << key << ", which English lacks";
+                continue;
+            }
+            const Placeholders wanted(*english), given(text);
+            EXPECT_EQ(given, wanted) << EnumName(language) << " " << key << ": " << Describe(given) << " instead of "
+                                     << Describe(wanted);
+        }
+    }
+}
+
+TEST_F(StringKeys, TheGatheringReadsTheSourcesRightly) {
+    const std::string source = R"code(
+        // JXString::Get("in.a.comment");
+        const char quote = '"'; int big = 1'000;
+        Get("first.key"); Get(R"x(raw.key)x"); Get("with \"escape\"");
+        /* "also.a.comment" */ Get(fmt::format("prefix.{}", value));
+    )code";
+    EXPECT_THAT(LiteralsOf(source), testing::ElementsAre("first.key", "raw.key", R"(with \"escape\")", "prefix.{}"));
+}
+
+}  // namespace
+}  // namespace twofold
