@@ -1,0 +1,188 @@
+// Every screen that a player reaches, in each of the ten languages: no text overflows its box, lacks a glyph or
+// shows a missing key. With TWOFOLD_SCREENSHOTS set to a folder, each screen is also saved there, for a translator
+// to look at.
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "drive/TestPlayer.h"
+#include "editor/inspector/InspectorPanel.h"
+#include "editor/overlays/EditorPopups.h"
+#include "editor/scnEditor.h"
+#include "foundation/GCNS.h"
+#include "foundation/save/Persistence.h"
+#include "foundation/strings/JXString.h"
+#include "gameplay/control/scrController.h"
+#include "journeys/custom/CustomLevelTest.h"
+#include "levels/model/LevelEventInfo.h"
+#include "menus/browser/LevelLibrary.h"
+#include "menus/main/scnMobileMenu.h"
+#include "menus/pause/PauseMenu.h"
+#include "platform/scene/Stage.h"
+#include "support/TestSupport.h"
+
+namespace twofold {
+namespace {
+
+using enum SystemLanguage;
+
+class EveryScreen : public testing::TestWithParam<SystemLanguage> {
+protected:
+    // The language is chosen as the settings page does: saved, then the scene is built again.
+    void Start(std::string scene, Build build = Build::Phone, double settle = 1) {
+        game.emplace(LaunchOptions{.scene = scene, .build = build});
+        Persistence::SetAcceptedAgreement(true);
+        JXString::ChangeLanguage(GetParam());
+        Stage::Get().LoadScene(scene);
+        Settle(settle);
+    }
+
+    void Settle(double seconds = 1) { game->StepSeconds(seconds); }
+
+    void Look(const std::string& where) {
+        for (const VisibleText& text : game->Texts()) {
+            EXPECT_TRUE(text.fits) << Where(where) << " does not fit: " << text.text;
+            EXPECT_THAT(text.text, testing::Not(testing::HasSubstr("missing key"))) << Where(where);
+        }
+        if (const char* folder = std::getenv("TWOFOLD_SCREENSHOTS")) {
+            game->SaveScreenshot(std::filesystem::path(folder) / fmt::format("{} {}.png", EnumName(GetParam()), where));
+        }
+    }
+
+    void Tap(Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            game->Tap(key);
+            Settle(0.6);
+        }
+    }
+
+    void Click(std::string_view key) {
+        game->ClickText(JXString::Get(key));
+        Settle();
+    }
+
+    static std::string Where(const std::string& where) { return fmt::format("{}, {}", EnumName(GetParam()), where); }
+
+    std::optional<Driver> game;
+};
+
+TEST_P(EveryScreen, SplashAndCalibration) {
+    Start("scnSplash", Build::Phone, 0.2);
+    Look("splash");
+    Start(std::string(GCNS::sceneCalibration));
+    Look("calibration");
+    Tap(Key::Space);
+    Look("calibration while tapping");
+    Start(std::string(GCNS::sceneCalibration), Build::Desktop);
+    Look("calibration on the desktop");
+}
+
+TEST_P(EveryScreen, PhoneMenu) {
+    Start(std::string(GCNS::sceneLevelSelectMobile));
+    Look("menu road");
+    Persistence::SetPassedMobileTutorial(true);
+    for (const std::string_view world : GCNS::allWorlds) Persistence::CompleteWorld(GCNS::worldIndex(world), false);
+    KRVBase::GoToLevelSelect();
+    Settle(2);
+    Look("menu");
+    for (int portal = 0; portal < 4; ++portal) {
+        Tap(Key::Right);
+        Look(fmt::format("menu portal {}", portal + 1));
+    }
+    Tap(Key::Return);
+    Look("menu level list");
+    Tap(Key::Escape);
+    Tap(Key::Left, 6);
+    Look("menu far left");
+}
+
+TEST_P(EveryScreen, DesktopMenu) {
+    Start(std::string(GCNS::sceneLevelSelectDesktop), Build::Desktop);
+    Look("desktop menu");
+    for (int step = 0; step < 6; ++step) {
+        Tap(Key::Right, 2);
+        Look(fmt::format("desktop menu, {} steps right", 2 * step + 2));
+    }
+}
+
+TEST_P(EveryScreen, LevelPauseSettingsAndResults) {
+    Start("1-1");
+    TestPlayer player(*game);
+    player.WaitForPrompt();
+    Look("level before the first tap");
+    player.Begin();
+    ASSERT_TRUE(player.PlayTo(6));
+    Look("level playing");
+
+    Tap(Key::Escape);
+    Look("pause menu");
+    Click("pauseMenu.settings");
+    Look("settings");
+    for (int row = 1; row < 14; ++row) {
+        Tap(Key::Down);
+        Look(fmt::format("settings row {}", row + 1));
+    }
+    Tap(Key::Escape, 2);
+
+    // A world's last level keeps score. The fifth loss in a row suggests calibrating.
+    scrController::deaths = 4;
+    Stage::Get().LoadScene("1-X");
+    player.WaitForPrompt();
+    player.Begin();
+    ASSERT_TRUE(player.PlayTo(6));
+    ASSERT_TRUE(game->StepUntil([] { return KRVBase::controller().CheckStateIs(PlayState::Fail2); }));
+    Settle(0.5);
+    Look("level lost");
+
+    Stage::Get().LoadScene("1-X");
+    player.WaitForPrompt();
+    player.Begin();
+    ASSERT_TRUE(player.PlayToEnd());
+    Settle(1.5);
+    Look("results");
+}
+
+TEST_P(EveryScreen, CustomLevelBrowser) {
+    Start(std::string(GCNS::sceneCustomLevelSelect));
+    Look("custom levels, none yet");
+    test::WriteLevel({.settings = "'song': 'Night Drive', 'artist': 'Someone', 'author': 'Me', 'difficulty': 5"},
+                     LevelLibrary::levelsDir() / "drive" / "main.korvan");
+    Stage::Get().LoadScene(std::string(GCNS::sceneCustomLevelSelect));
+    Settle(2);
+    Look("custom levels");
+}
+
+TEST_P(EveryScreen, EditorPanelsAndPopups) {
+    Start(std::string(GCNS::sceneEditor));
+    Look("editor");
+    scnEditor& editor = KRVBase::editor();
+    for (KORVAN::LevelEventInfo& settings : GCS::settingsInfo) {
+        editor.settingsPanel->ShowPanel(settings.type, 0);
+        Settle(0.5);
+        Look("editor settings " + settings.name);
+    }
+    game->Tap(Key::End);
+    Settle(0.5);
+    for (KORVAN::LevelEventInfo& info : GCS::levelEventsInfo) {
+        if (info.type == LevelEventType::ChangeTrack) continue;
+        editor.eventEditing.AddEventAtSelected(info.type);
+        Settle(0.5);
+        Look("editor event " + info.name);
+    }
+    for (int type = 0; type <= static_cast<int>(PopupType::ConversionError); ++type) {
+        editor.popups->ShowPopup(true, static_cast<PopupType>(type), true);
+        Settle(0.5);
+        Look(fmt::format("editor popup {}", type));
+        editor.popups->Hide();
+        Settle(0.5);
+    }
+    game->Tap(Key::LeftCtrl, Key::H);
+    Settle(0.5);
+    Look("editor shortcuts");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(JXString::AvailableLanguages),
+                         [](const auto& language) { return std::string(EnumName(language.param)); });
+
+}  // namespace
+}  // namespace twofold
