@@ -18,6 +18,8 @@
 #include "levels/model/LevelEventInfo.h"
 #include "levels/model/PropertyInfo.h"
 #include "levels/worlds/World.h"
+#include "platform/system/Json.h"
+#include "platform/system/Resources.h"
 #include "platform/system/Strings.h"
 #include "support/EngineTest.h"
 
@@ -272,14 +274,29 @@ TEST_F(StringKeys, EveryKeyBuiltAtRunTimeIsInEnglish) {
     EXPECT_THAT(missing, testing::IsEmpty()) << "keys that the English table lacks";
 }
 
-TEST_F(StringKeys, MetadataDefaultsThatAreKeysExist) {
-    Metadata metadata;
-    Metadata::ForEachEvent([](const KORVAN::LevelEventInfo& event, bool) {
-        for (const KORVAN::PropertyInfo& property : event.propertiesInfo) {
-            const auto* text = std::get_if<std::string>(&property.value_default);
-            EXPECT_FALSE(text && text->starts_with("missing key")) << event.name << "." << property.name;
+// A text property whose default is a key keeps that key's text in the level file, where the game compares it with
+// its own constant; so every language must give the same text as English, or a level made in it would misbehave.
+TEST_F(StringKeys, MetadataDefaultsThatAreKeysReadTheSameInEveryLanguage) {
+    const Json metadata = Json::Parse(Resources::Text("data/LevelEditorProperties.json"));
+    int defaultsThatAreKeys = 0;
+    for (const char* group : {"levelEvents", "settings"}) {
+        for (const Json& event : metadata[group].AsArray()) {
+            for (const Json& property : event["properties"].AsArray()) {
+                const Json* given = property.Find("default");
+                if (property["type"].AsString() != "String" || !given || !given->isString()) continue;
+                const std::string* english = StringTable::Of(English).Find(given->AsString());
+                const bool looksLikeAKey = IsKeyShaped(given->AsString());
+                EXPECT_TRUE(english || !looksLikeAKey) << given->AsString() << " is not in English";
+                if (!english) continue;
+                ++defaultsThatAreKeys;
+                for (const SystemLanguage language : JXString::AvailableLanguages) {
+                    const std::string* text = StringTable::Of(language).Find(given->AsString());
+                    EXPECT_TRUE(!text || *text == *english) << EnumName(language) << " " << given->AsString();
+                }
+            }
         }
-    });
+    }
+    EXPECT_GT(defaultsThatAreKeys, 0);
 }
 
 // What a translation must keep of the English text: its placeholders, its number of links and of line breaks.

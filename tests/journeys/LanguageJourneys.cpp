@@ -1,6 +1,6 @@
 // Every screen that a player reaches, in each of the ten languages: no text overflows its box, lacks a glyph or
-// shows a missing key. With TWOFOLD_SCREENSHOTS set to a folder, each screen is also saved there, for a translator
-// to look at.
+// shows a missing key. With TWOFOLD_SCREENSHOTS set to a folder, each screen is also saved there, with its texts,
+// for a translator to look at.
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -45,7 +45,11 @@ protected:
             EXPECT_THAT(text.text, testing::Not(testing::HasSubstr("missing key"))) << Where(where);
         }
         if (const char* folder = std::getenv("TWOFOLD_SCREENSHOTS")) {
-            game->SaveScreenshot(std::filesystem::path(folder) / fmt::format("{} {}.png", EnumName(GetParam()), where));
+            const std::filesystem::path picture = std::filesystem::path(folder) / Where(where);
+            game->SaveScreenshot(picture.string() + ".png");
+            std::string texts;
+            for (const VisibleText& text : game->Texts()) texts += text.text + "\n";
+            test::WriteFile(picture.string() + ".txt", texts);
         }
     }
 
