@@ -102,10 +102,16 @@ TEST_P(EveryScreen, PhoneMenu) {
 
 TEST_P(EveryScreen, DesktopMenu) {
     Start(std::string(GCNS::sceneLevelSelectDesktop), Build::Desktop);
+    Look("desktop menu, new player");
+    Persistence::Complete100();
+    Stage::Get().LoadScene(std::string(GCNS::sceneLevelSelectDesktop));
+    Settle(1.5);
     Look("desktop menu");
-    for (int step = 0; step < 6; ++step) {
-        Tap(Key::Right, 2);
-        Look(fmt::format("desktop menu, {} steps right", 2 * step + 2));
+    // The number keys lead to the worlds, and 0 home.
+    for (const Key key : {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5, Key::Digit0}) {
+        game->Tap(key);
+        Settle(1.5);
+        Look(fmt::format("desktop menu, {}", KeyName(key)));
     }
 }
 
