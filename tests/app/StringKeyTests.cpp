@@ -18,6 +18,7 @@
 #include "levels/model/LevelEventInfo.h"
 #include "levels/model/PropertyInfo.h"
 #include "levels/worlds/World.h"
+#include "menus/pause/SettingValues.h"
 #include "platform/system/Json.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Strings.h"
@@ -79,6 +80,11 @@ fs::path SourceFolder() {
     return fs::path(TWOFOLD_SOURCE_DIR) / "src";
 }
 
+std::string ReadSource(const fs::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
 // The platform floor knows nothing of the game, so it holds no key.
 std::vector<Literal> GameLiterals() {
     std::vector<Literal> literals;
@@ -86,9 +92,9 @@ std::vector<Literal> GameLiterals() {
         const fs::path relative = fs::relative(entry.path(), SourceFolder());
         const std::string extension = entry.path().extension().string();
         if (*relative.begin() == "platform" || (extension != ".cpp" && extension != ".h")) continue;
-        std::ifstream file(entry.path());
-        const std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        for (std::string& text : LiteralsOf(source)) literals.push_back({std::move(text), relative.string()});
+        for (std::string& text : LiteralsOf(ReadSource(entry.path()))) {
+            literals.push_back({std::move(text), relative.string()});
+        }
     }
     return literals;
 }
@@ -184,6 +190,16 @@ Keys JudgementKeys() {
     return keys;
 }
 
+// Each row of the settings page has a label and a line of help.
+Keys SettingKeys() {
+    Keys keys;
+    for (const Setting setting : EnumValues<Setting>()) {
+        keys.insert(KeyOfSetting(setting));
+        keys.insert(KeyOfSetting(setting) + "Info");
+    }
+    return keys;
+}
+
 Keys ExportKeys() {
     Metadata metadata;
     Keys keys;
@@ -195,12 +211,35 @@ Keys ExportKeys() {
     return keys;
 }
 
-// How the code builds keys at run time, and where their values come from. Where the values are words written out
-// beside the call (no `values` here), the journeys through every screen in every language find a missing one, which
-// shows as "missing key".
+// Keys whose variable part is a word written out in a source file: each match of `where` gives the words quoted in
+// its first group, and each word fills the {} of `pattern`.
+struct WrittenWords {
+    std::string file;  // under src/
+    std::string where;
+    std::string pattern;
+};
+
+Keys KeysOf(const WrittenWords& written) {
+    const std::string source = ReadSource(SourceFolder() / written.file);
+    const std::regex where(written.where), quoted(R"re("([\w.]+)")re");
+    Keys keys;
+    for (auto match = std::sregex_iterator(source.begin(), source.end(), where); match != std::sregex_iterator();
+         ++match) {
+        const std::string words = (*match)[1];
+        for (auto word = std::sregex_iterator(words.begin(), words.end(), quoted); word != std::sregex_iterator();
+             ++word) {
+            keys.insert(Strings::Replace(written.pattern, "{}", (*word)[1].str()));
+        }
+    }
+    return keys;
+}
+
+// How the code builds keys at run time, and where their values come from: the code's own enumerations and tables,
+// or the words written beside the call. Keys that are looked up with a check may be absent.
 struct BuiltKey {
     std::string fragment;  // the literal that the key is built from
     Keys (*values)() = nullptr;
+    std::vector<WrittenWords> words = {};
 };
 
 const std::vector<BuiltKey>& BuiltKeys() {
@@ -216,6 +255,7 @@ const std::vector<BuiltKey>& BuiltKeys() {
         {"calibration.{}{}", CalibrationKeys},
         {"calibration.rank{}", CalibrationKeys},
         {".legacy", CalibrationKeys},
+        {"pauseMenu.settings.{}{}", SettingKeys},
         // Optional texts, looked up with a check.
         {".help"},
         {".buttonText"},
@@ -223,16 +263,23 @@ const std::vector<BuiltKey>& BuiltKeys() {
         {".description"},
         {".requirement"},
         {"world{}.description"},
-        // Variants of a key, and the lookup of enumeration values, which nothing in the game uses yet.
+        // Variants of a key.
         {".mobile"},
         {".nx"},
+        // The lookup of enumeration values, which nothing in the game uses yet; see below.
         {"enum.{}.{}"},
         // Words written beside the call.
-        {"credits.{}"},
-        {"language.{}"},
-        {"editor.shortcuts.{}"},
-        {"pauseMenu.settings.{}"},
-        {"pauseMenu.settings.{}{}"},
+        {"credits.{}", nullptr, {{"menus/widgets/TextWidgets.cpp", R"(Credit\(("\w+")\))", "credits.{}"}}},
+        {"language.{}",
+         nullptr,
+         {{"menus/widgets/TextWidgets.cpp", R"(const char\* language : \{([^}]*)\})", "credits.language.{}"}}},
+        {"editor.shortcuts.{}",
+         nullptr,
+         {{"scenes/editor/ShortcutsPanel.cpp", R"(AddSection\(column, ("\w+"))", "editor.shortcuts.{}"},
+          {"scenes/editor/ShortcutsPanel.cpp", R"((?:\{|Ctrl\(|Shift\(|CtrlShift\()("\w+"))", "editor.shortcuts.{}"}}},
+        {"pauseMenu.settings.{}",
+         nullptr,
+         {{"menus/pause/SettingValues.cpp", R"(Either\([^,]+, ("[\w.]+", "[\w.]+")\))", "pauseMenu.settings.{}"}}},
     };
     return built;
 }
@@ -263,10 +310,25 @@ TEST_F(StringKeys, EveryKeyThatTheCodeUsesIsInEnglish) {
     }
 }
 
+// Its keys would need the values of the enumeration that it is given, which this test cannot read off the call.
+TEST_F(StringKeys, NothingLooksUpEnumerationValuesYet) {
+    for (const auto& entry : fs::recursive_directory_iterator(SourceFolder())) {
+        const fs::path relative = fs::relative(entry.path(), SourceFolder());
+        if (relative.parent_path() == "foundation/strings" || !entry.is_regular_file()) continue;
+        EXPECT_EQ(ReadSource(entry.path()).find("GetEnumValue"), std::string::npos)
+            << relative << ": add the enumeration's keys to BuiltKeys()";
+    }
+}
+
 TEST_F(StringKeys, EveryKeyBuiltAtRunTimeIsInEnglish) {
     Keys wanted;
     for (const BuiltKey& built : BuiltKeys()) {
         if (built.values) wanted.merge(built.values());
+        for (const WrittenWords& written : built.words) {
+            Keys keys = KeysOf(written);
+            EXPECT_THAT(keys, testing::Not(testing::IsEmpty())) << written.file << " no longer has " << written.where;
+            wanted.merge(keys);
+        }
     }
     std::set<std::string> missing;
     std::ranges::copy_if(wanted, std::inserter(missing, missing.end()),
