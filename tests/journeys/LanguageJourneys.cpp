@@ -70,9 +70,11 @@ protected:
     std::optional<Driver> game;
 };
 
-TEST_P(EveryScreen, SplashAndCalibration) {
+TEST_P(EveryScreen, SplashIntroAndCalibration) {
     Start("scnSplash", Build::Phone, 0.2);
     Look("splash");
+    Start(std::string(GCNS::sceneIntro), Build::Web);
+    Look("browser intro");
     Start(std::string(GCNS::sceneCalibration));
     Look("calibration");
     Tap(Key::Space);
@@ -89,15 +91,22 @@ TEST_P(EveryScreen, PhoneMenu) {
     KRVBase::GoToLevelSelect();
     Settle(2);
     Look("menu");
+    Tap(Key::Left);
+    Look("menu colours");
+    Tap(Key::Left);
+    Look("menu credits");
+    Tap(Key::Right, 2);
     for (int portal = 0; portal < 4; ++portal) {
         Tap(Key::Right);
         Look(fmt::format("menu portal {}", portal + 1));
     }
     Tap(Key::Return);
     Look("menu level list");
+    Tap(Key::Up);
+    Click("levelSelect.speedTrials");
+    Look("menu speed trials");
     Tap(Key::Escape);
-    Tap(Key::Left, 6);
-    Look("menu far left");
+    Look("menu pause");
 }
 
 TEST_P(EveryScreen, DesktopMenu) {
