@@ -272,7 +272,7 @@ const std::vector<BuiltKey>& BuiltKeys() {
         {"credits.{}", nullptr, {{"menus/widgets/TextWidgets.cpp", R"(Credit\(("\w+")\))", "credits.{}"}}},
         {"language.{}",
          nullptr,
-         {{"menus/widgets/TextWidgets.cpp", R"(const char\* language : \{([^}]*)\})", "credits.language.{}"}}},
+         {{"menus/widgets/TextWidgets.cpp", R"(const char\* language :\s*\{([^}]*)\})", "credits.language.{}"}}},
         {"editor.shortcuts.{}",
          nullptr,
          {{"scenes/editor/ShortcutsPanel.cpp", R"(AddSection\(column, ("\w+"))", "editor.shortcuts.{}"},
