@@ -17,11 +17,11 @@
 #include "levels/model/LevelData.h"
 #include "levels/model/LevelEventInfo.h"
 #include "levels/model/PropertyInfo.h"
-#include "levels/worlds/World.h"
 #include "menus/pause/SettingValues.h"
 #include "platform/system/Json.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Strings.h"
+#include "scenes/level/LevelScene.h"
 #include "support/EngineTest.h"
 
 namespace twofold {
@@ -151,7 +151,9 @@ Keys InspectorKeys() {
                 keys.insert("editor." + property.name);
             }
             if (!property.unit.empty()) keys.insert("editor.unit." + property.unit);
-            if (property.type != KORVAN::PropertyType::Enum || !property.enumType) continue;
+            const bool hasChoices =
+                property.type == KORVAN::PropertyType::Enum || property.type == KORVAN::PropertyType::Tile;
+            if (!hasChoices || !property.enumType) continue;
             for (const EnumTable::Entry& choice : property.enumType->entries()) {
                 if (choice.name != "Unset") keys.insert("editor.enum." + std::string(choice.name));
             }
@@ -160,13 +162,11 @@ Keys InspectorKeys() {
     return keys;
 }
 
+// Every built-in level has a title, and every world a name.
 Keys LevelTitles() {
     Keys keys;
-    for (const std::string_view world : GCNS::allWorlds) {
-        keys.insert(fmt::format("world{}.name", world));
-        if (!World::Exists(world)) continue;
-        for (const WorldLevel& level : World::Load(world).levels) keys.insert(level.name + ".title");
-    }
+    for (const std::string_view world : GCNS::allWorlds) keys.insert(fmt::format("world{}.name", world));
+    for (const std::string& level : BuiltInLevelNames()) keys.insert(level + ".title");
     return keys;
 }
 
@@ -400,6 +400,23 @@ TEST_F(StringKeys, TranslationsSayWhatEnglishSays) {
             EXPECT_EQ(given, wanted) << EnumName(language) << " " << key << ": " << Describe(given) << " instead of "
                                      << Describe(wanted);
         }
+    }
+}
+
+// Every key of English is one that the game uses (see above), so a translated table must have them all; a missing one
+// would show in English. A table that holds little more than its own name is not translated yet, and says so.
+TEST_F(StringKeys, EveryTranslatedTableHasEveryKey) {
+    const StringTable::Texts& english = EnglishTexts();
+    for (const SystemLanguage language : JXString::AvailableLanguages) {
+        std::vector<std::string> missing;
+        for (const auto& [key, text] : english) {
+            if (!StringTable::Of(language).Find(key)) missing.push_back(key);
+        }
+        if (2 * missing.size() > english.size()) {
+            std::cout << EnumName(language) << " is not translated yet: " << missing.size() << " keys\n";
+            continue;
+        }
+        EXPECT_THAT(missing, testing::IsEmpty()) << EnumName(language) << " lacks these keys";
     }
 }
 
