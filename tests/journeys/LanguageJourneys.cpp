@@ -5,10 +5,12 @@
 
 #include <gmock/gmock.h>
 
+#include "audio/calibration/scrCalibrationPlanet.h"
 #include "drive/TestPlayer.h"
 #include "editor/inspector/InspectorPanel.h"
 #include "editor/overlays/EditorPopups.h"
 #include "editor/scnEditor.h"
+#include "editor/view/EditorPanels.h"
 #include "foundation/GCNS.h"
 #include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
@@ -18,7 +20,9 @@
 #include "menus/browser/LevelLibrary.h"
 #include "menus/main/scnMobileMenu.h"
 #include "menus/pause/PauseMenu.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/controls/Button.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -79,6 +83,14 @@ TEST_P(EveryScreen, SplashIntroAndCalibration) {
     Look("calibration");
     Tap(Key::Space);
     Look("calibration while tapping");
+    // Runs without a tap fail, and the third failure gives up.
+    const auto message = [] { return Stage::Get().FindFirst<scrCalibrationPlanet>()->currentMessage(); };
+    for (int run = 1; run <= 3; ++run) {
+        if (run > 1) Tap(Key::Space);
+        ASSERT_TRUE(game->StepUntil([&] { return message() != scrCalibrationPlanet::Message::Tapping; }, 60));
+        Settle();
+        Look(fmt::format("calibration after run {} without taps", run));
+    }
     Start(std::string(GCNS::sceneCalibration), Build::Desktop);
     Look("calibration on the desktop");
 }
@@ -198,6 +210,19 @@ TEST_P(EveryScreen, EditorPanelsAndPopups) {
     game->Tap(Key::LeftCtrl, Key::H);
     Settle(0.5);
     Look("editor shortcuts");
+    game->Tap(Key::Escape);
+
+    editor.panels->ToggleFileActionsPanel();
+    Settle(0.5);
+    Look("editor file menu");
+    editor.panels->ToggleFileActionsPanel();
+    for (const auto& [type, button] : editor.panels->eventButtons) {
+        if (!button->running()) continue;
+        const Vec2 centre = button->box().ScreenRect().centre();
+        game->MovePointer({centre.x, static_cast<float>(Screen::height()) - centre.y});
+        Settle(1.5);
+        Look("editor tooltip " + std::string(EnumName(type)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(JXString::AvailableLanguages),
