@@ -123,23 +123,20 @@ bool EndsAKey(const std::string& text) {
     return std::ranges::any_of(EnglishTexts(), [&](const auto& entry) { return entry.first.ends_with("." + text); });
 }
 
-struct Metadata {
-    Metadata() { KORVAN::SetupLevelEventsInfo(); }
-
-    template <typename Visit>
-    static void ForEachEvent(Visit visit) {
-        for (KORVAN::LevelEventInfo& info : GCS::levelEventsInfo) visit(info, true);
-        for (KORVAN::LevelEventInfo& info : GCS::settingsInfo) visit(info, false);
-    }
-};
+// The event types, then the groups of settings, as the editor shows them.
+template <typename Visit>
+void ForEachEventInfo(Visit visit) {
+    KORVAN::SetupLevelEventsInfo();
+    for (KORVAN::LevelEventInfo& info : GCS::levelEventsInfo) visit(info, true);
+    for (KORVAN::LevelEventInfo& info : GCS::settingsInfo) visit(info, false);
+}
 
 using Keys = std::set<std::string>;
 
 // The keys of the inspector: event names, labels, units and choices. A label is the event's own or the shared one.
 Keys InspectorKeys() {
-    Metadata metadata;
     Keys keys;
-    Metadata::ForEachEvent([&](KORVAN::LevelEventInfo& event, bool isEvent) {
+    ForEachEventInfo([&](KORVAN::LevelEventInfo& event, bool isEvent) {
         keys.insert("editor." + event.name);
         // The picker has no button for the event that two others replaced.
         if (isEvent && event.type != LevelEventType::ChangeTrack) keys.insert("editor.tip." + event.name);
@@ -154,6 +151,7 @@ Keys InspectorKeys() {
             const bool hasChoices =
                 property.type == KORVAN::PropertyType::Enum || property.type == KORVAN::PropertyType::Tile;
             if (!hasChoices || !property.enumType) continue;
+            // No control offers "Unset".
             for (const EnumTable::Entry& choice : property.enumType->entries()) {
                 if (choice.name != "Unset") keys.insert("editor.enum." + std::string(choice.name));
             }
@@ -201,7 +199,7 @@ Keys SettingKeys() {
 }
 
 Keys ExportKeys() {
-    Metadata metadata;
+    KORVAN::SetupLevelEventsInfo();
     Keys keys;
     KORVAN::LevelData empty;
     empty.Setup();
