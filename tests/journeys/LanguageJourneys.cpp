@@ -119,6 +119,16 @@ TEST_P(EveryScreen, PhoneMenu) {
     Look("menu speed trials");
     Tap(Key::Escape);
     Look("menu pause");
+    Tap(Key::Escape);
+
+    Tap(Key::Return);
+    ASSERT_TRUE(game->StepUntil([&] { return game->scene() != GCNS::sceneLevelSelectMobile; }));
+    TestPlayer player(*game);
+    player.WaitForPrompt();
+    Look("speed trial before the first tap");
+    player.Begin();
+    Settle(0.3);
+    Look("speed trial counting in");
 }
 
 TEST_P(EveryScreen, DesktopMenu) {
