@@ -402,7 +402,7 @@ TEST_F(StringKeys, TranslationsSayWhatEnglishSays) {
 }
 
 // Every key of English is one that the game uses (see above), so a translated table must have them all; a missing one
-// would show in English. A table that holds little more than its own name is not translated yet, and says so.
+// would show in English. A table that lacks more than half of them is not translated yet, and is only reported.
 TEST_F(StringKeys, EveryTranslatedTableHasEveryKey) {
     const StringTable::Texts& english = EnglishTexts();
     for (const SystemLanguage language : JXString::AvailableLanguages) {
