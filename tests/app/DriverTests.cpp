@@ -3,6 +3,8 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/graphics/Text.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -52,6 +54,27 @@ TEST_F(DriverCommands, ABadCommandAnswersWithAnErrorAndDoesNothing) {
     EXPECT_TRUE(game.running());
     EXPECT_FALSE(Input::AnyHeld());
     EXPECT_EQ(Input::mousePosition(), Vec2(0));
+}
+
+// The journeys through every screen in every language trust this answer.
+TEST_F(DriverCommands, TextsTellAnOverflowAndAMissingGlyph) {
+    ui::Box& root = ui::Canvas::CreateOverlay("Canvas").box();
+    const auto show = [&](std::string text, Vec2 corner, Vec2 size) {
+        root.CreateChild("Label").Pin(ui::At::BottomLeft, corner, size).Add<ui::Text>(std::move(text));
+    };
+    show("Орбита 軌道 궤도 きどう", {0, 0}, {400, 60});
+    show("A sentence far too long for its little box", {0, 100}, {120, 30});
+    show("Planet \U0010FFFD", {0, 200}, {400, 60});
+    game.Step();
+
+    std::map<std::string, bool> fits;
+    const Json answer(RunCommand(game, "texts"));
+    for (const Json& text : answer["texts"].AsArray()) {
+        fits[text["text"].AsString()] = text["fits"].AsBool();
+    }
+    EXPECT_THAT(fits, testing::IsSupersetOf({testing::Pair("Орбита 軌道 궤도 きどう", true),
+                                             testing::Pair("A sentence far too long for its little box", false),
+                                             testing::Pair("Planet \U0010FFFD", false)}));
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ std::string scrShortcutText::Text() const {
     std::string description = JXString::Get(fmt::format("editor.shortcuts.{}", key));
     if (keyCode == Key::None) return description;
     std::string keys = KeyComboToString(usingCtrl, usingShift, keyCode);
-    if (otherKeyCode != Key::None) keys += " or " + KeyComboToString(false, false, otherKeyCode);
+    if (otherKeyCode != Key::None) {
+        keys = JXString::Get("editor.shortcuts.either",
+                             {{"[first]", keys}, {"[second]", KeyComboToString(false, false, otherKeyCode)}});
+    }
     return fmt::format("{}{}:</color> {}", KEY_COLOR, keys, description);
 }
 

@@ -40,7 +40,8 @@ std::string MakersColumn(float size) {
 std::string HelpersColumn(float size) {
     std::string column = fmt::format("{}\n{}\n\n{}\n", Heading(Credit("additionalProgramming"), size), Credit("team"),
                                      Heading(Credit("localization"), std::nearbyint(size * 1.25f)));
-    for (const char* language : {"korean", "chinese", "portugueseBR", "japanese", "polish", "russian"}) {
+    for (const char* language :
+         {"chinese", "korean", "japanese", "spanish", "portugueseBR", "polish", "romanian", "russian"}) {
         const std::string name = Credit(fmt::format("language.{}", language));
         column += fmt::format("{}{}\n", Heading(name + JXString::GetColon() + " ", size), Credit("team"));
     }

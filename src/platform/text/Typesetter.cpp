@@ -215,7 +215,8 @@ TextLayout Set(const ShapedText& text, const TextStyle& style, const Rect& box) 
     if (overflows && style.overflow != TextOverflow::Spill) paragraphs.CutToFit();
 
     TextLayout layout = paragraphs.PlaceIn(box);
-    layout.overflows = overflows || text.tooLong;
+    // A word broken across lines does not fit the width either, although the lines may.
+    layout.overflows = overflows || paragraphs.splitsWord() || text.tooLong;
     return layout;
 }
 

@@ -55,9 +55,13 @@ Mascot& BuildMascot(ui::Canvas& canvas) {
     auto& mascot = button.object().Add<Mascot>();
     mascot.buttonAuto = button;
     mascot.autoImage = look::IconOf(button);
-    mascot.autoImage->box().Pin(At::Top, {0, -2}, Vec2(MASCOT_SIZE - 22));
+    mascot.autoImage->box().Pin(At::Top, {0, -2}, Vec2(MASCOT_SIZE - 26));
+    // Room for two lines, which longer languages take.
     mascot.caption = look::Label(button, "", {12}, TextAlign::Centre);
-    mascot.caption->box().Dock(At::Bottom, 18, {4, 0, 4, 3});
+    mascot.caption->box().Dock(At::Bottom, 24, {3, 0, 3, 2});
+    mascot.caption->bestFit = true;
+    mascot.caption->bestFitMinSize = 8;
+    mascot.caption->bestFitMaxSize = 12;
     button.clicked.Connect(mascot, [&mascot] { mascot.ToggleAuto(); });
     return mascot;
 }

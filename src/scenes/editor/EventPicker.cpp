@@ -36,8 +36,9 @@ ui::Button& BuildEventButton(ui::Box& page, LevelEventType type, int place) {
 
     ui::Text& label = look::Label(button, JXString::Get("editor." + name), {12, Colors::White}, TextAlign::Centre);
     label.box().Dock(At::Bottom, 32, {1, 0, 1, 3});
+    // Long names shrink before a word is broken.
     label.bestFit = true;
-    label.bestFitMinSize = 9;
+    label.bestFitMinSize = 8;
     label.bestFitMaxSize = label.fontSize;
     label.lineSpacing = 0.95f;
     button.contents.emplace_back(label);

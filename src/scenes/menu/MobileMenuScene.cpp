@@ -123,6 +123,10 @@ void AddCreditsColumn(Box& page, int column, float x, float width) {
     box.transform().SetLocalScale(CREDITS_SCALE);
     auto& text = box.Add<ui::Text>();
     text.fontSize = 42;
+    // The list of translators grows with the languages.
+    text.bestFit = true;
+    text.bestFitMinSize = 28;
+    text.bestFitMaxSize = text.fontSize;
     text.lineSpacing = 1.15f;
     text.color = look::TEXT;
     text.alignment = TextAlign::Top;

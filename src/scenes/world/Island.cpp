@@ -46,7 +46,8 @@ void BuildFerry() {
     SceneObject& pier = SceneObject::Create("Pier");
     pier.Add<scrDisableIfOverallProgressStage>(ISLAND_STAGE);
     LayRoad(pier, {0, 1}, {0, 1}, MenuView::Home);
-    AddCaption(pier, {1.75f, 1.5f}, JXString::Get("levelSelect.extraWorlds"), {18, look::TEXT, true}, 2.2f)
+    // Wide enough that a long word of one language is not broken before its last letter.
+    AddCaption(pier, {1.8f, 1.5f}, JXString::Get("levelSelect.extraWorlds"), {18, look::TEXT, true}, 2.7f)
         .object()
         .Add<scrDisableIfNotUnlockedXtra>();
     AddCaption(pier, {2.1f, 1.5f}, JXString::Get("levelSelect.rideTheGem"), {18, look::ACCENT, true}, 2.9f)

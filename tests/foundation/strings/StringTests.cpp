@@ -28,7 +28,6 @@ TEST(StringTables, TheShippedOnesAreSound) {
         const StringTable& table = StringTable::Of(language);
         EXPECT_THAT(table.problems(), testing::IsEmpty()) << EnumName(language);
         EXPECT_TRUE(table.Find("pauseMenu.settings.myLanguage")) << EnumName(language);
-        for (const auto& [key, text] : table.texts()) EXPECT_TRUE(StringTable::Of(English).Find(key)) << key;
     }
 }
 

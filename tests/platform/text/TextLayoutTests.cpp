@@ -121,6 +121,14 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
     EXPECT_LE(block.PreferredWidth(), 120);
     ++block.fontSize;
     EXPECT_GT(block.PreferredWidth(), 120);
+
+    // A word that even the smallest size must break does not fit, although its lines stay inside the box.
+    block.bestFit = true;
+    const TextLayout& broken = Set("Калибровочный", {40, 200});
+    EXPECT_GT(broken.lines.size(), 1u);
+    EXPECT_LE(broken.bounds.width(), 40);
+    EXPECT_FALSE(broken.fits());
+    EXPECT_TRUE(Set("Калибровочный", {200, 200}).fits());
 }
 
 TEST_F(TextLayoutTest, ClickingOnACaretPositionFindsItAgain) {
