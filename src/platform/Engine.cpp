@@ -10,6 +10,7 @@
 #include "platform/scene/Guard.h"
 #include "platform/scene/Stage.h"
 #include "platform/sound/Mixer.h"
+#include "platform/system/BackgroundJob.h"
 #include "platform/system/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Interface.h"
@@ -20,6 +21,7 @@ Engine::Engine(std::unique_ptr<Device> device) : device_(std::move(device)) {}
 
 Engine::~Engine() {
     Stage::Get().Clear();
+    BackgroundJobs::WaitForDropped();
     Tweens::KillAll();
     Input::Reset();
     Rendering::Shutdown();

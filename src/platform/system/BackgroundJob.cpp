@@ -29,6 +29,20 @@ public:
         workers_.push_back({std::move(thread), std::move(outcome)});
     }
 
+    // Joined outside the lock, so that a job that starts another as it ends does not wait for itself.
+    void WaitForDropped() {
+        std::list<Worker> dropped;
+        {
+            const std::scoped_lock lock(mutex_);
+            for (auto worker = workers_.begin(); worker != workers_.end();) {
+                const auto next = std::next(worker);
+                if (worker->thread.get_stop_token().stop_requested()) dropped.splice(dropped.end(), workers_, worker);
+                worker = next;
+            }
+        }
+        dropped.clear();
+    }
+
 private:
     struct Worker {
         std::jthread thread;
@@ -47,6 +61,10 @@ void BackgroundJobs::SetDeterministic(bool deterministic) {
 
 bool BackgroundJobs::deterministic() {
     return waitWhenPolled;
+}
+
+void BackgroundJobs::WaitForDropped() {
+    Workers::Get().WaitForDropped();
 }
 
 struct BackgroundWork::State {

@@ -22,6 +22,11 @@ namespace BackgroundJobs {
 void SetDeterministic(bool deterministic);
 bool deterministic();
 
+// Waits for every job that its owner has dropped. The engine does this as it ends: the libraries that a job uses are
+// torn down when the program exits, perhaps before a job that was just begun has looked at its stop. Jobs still owned,
+// such as the decoding of a song that is kept for later, run on.
+void WaitForDropped();
+
 }  // namespace BackgroundJobs
 
 // A job without a result.

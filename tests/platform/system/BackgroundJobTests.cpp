@@ -1,3 +1,4 @@
+#include <atomic>
 #include <future>
 #include <semaphore>
 #include <thread>
@@ -42,6 +43,24 @@ TEST(BackgroundJob, DroppingAJobAsksItToStopWithoutWaiting) {
     }
     dropped.set_value();
     EXPECT_TRUE(answer.get());
+}
+
+// A dropped job may still be reaching for a library that the program's exit would tear down under it.
+TEST(BackgroundJob, WaitingForDroppedJobsLetsKeptOnesRunOn) {
+    std::atomic<bool> droppedEnded = false;
+    std::binary_semaphore keepGoing(0);
+    const BackgroundWork kept([&](std::stop_token) { keepGoing.acquire(); });
+    {
+        const BackgroundWork dropped([&](std::stop_token stop) {
+            while (!stop.stop_requested()) std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            droppedEnded = true;
+        });
+    }
+    BackgroundJobs::WaitForDropped();
+    EXPECT_TRUE(droppedEnded);
+    EXPECT_FALSE(kept.ready());
+    keepGoing.release();
 }
 
 }  // namespace
