@@ -4,6 +4,7 @@
 #include "effects/scrVfxPlus.h"
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/floors/scrFloor.h"
+#include "platform/math/Math.h"
 #include "platform/sound/AudioSource.h"
 
 namespace twofold {
@@ -26,7 +27,9 @@ float ffxPlusBase::BeatSeconds(float bpm) const {
 
 void ffxPlusBase::SetStartTime(float bpm, float degrees) {
     degreeOffset = degrees;
-    startTime = static_cast<float>(OwnFloor().entryTime) + degrees / 180 * BeatSeconds(bpm);
+    // Through radians, in single precision: dividing by 180 would round differently for four angles in ten.
+    const float beats = degrees * DEG_TO_RAD / PI;
+    startTime = static_cast<float>(OwnFloor().entryTime) + beats * BeatSeconds(bpm);
 }
 
 void ffxPlusBase::AdjustDurationForHardbake() {

@@ -113,9 +113,9 @@ TEST_F(TrackEffects, ARebuiltMoveDoesNotBringBackFloorsThatHaveGoneSince) {
 TEST(ColorCycle, EachKindHasItsOwnCurve) {
     using enum TrackColorType;
     const std::tuple<TrackColorType, float, Vec4> cases[] = {
-        {Glow, 0.25f, {0.5f, 0, 0.5f, 1}}, {Glow, 0.5f, {0, 0, 1, 1}},    {Glow, 0.99f, {1, 0, 0, 1}},
-        {Blink, 0.9f, {0.1f, 0, 0.9f, 1}}, {Switch, 0.49f, {1, 0, 0, 1}}, {Switch, 0.5f, {0, 0, 1, 1}},
-        {Rainbow, 1 / 3.0f, {0, 1, 0, 1}}};
+        {Glow, 0.25f, {0.5f, 0, 0.5f, 1}}, {Glow, 0.5f, {0, 0, 1, 1}},        {Glow, 0.99f, {1, 0, 0, 1}},
+        {Blink, 0.9f, {0.1f, 0, 0.9f, 1}}, {Switch, 0.49f, {1, 0, 0, 1}},     {Switch, 0.5f, {0, 0, 1, 1}},
+        {Rainbow, 0.4f, {0, 1, 0.4f, 1}},  {Rainbow, 0.05f, {1, 0.45f, 0, 1}}};
     for (const auto& [type, phase, color] : cases) {
         EXPECT_THAT(AsVector(ColorCycle{type, Colors::Red, Colors::Blue}.At(phase)), IsAbout(color))
             << EnumName(type) << " at " << phase;

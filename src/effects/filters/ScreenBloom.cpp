@@ -6,6 +6,8 @@ namespace twofold {
 namespace {
 
 constexpr int WORKING_HEIGHT_PIXELS = 396;
+// A picture this close to the working height is thresholded straight away.
+constexpr float HARDLY_SHRUNK = 0.99f;
 // Either is far beyond what can be told apart on screen.
 constexpr float STRONGEST_AMOUNT = 1000;
 constexpr double MOST_BLUR_STEPS = 24;
@@ -22,12 +24,13 @@ RenderTexturePtr Drawn(const Texture& source, IVec2 size, const Material& materi
     return result;
 }
 
-RenderTexturePtr BrightParts(const Texture& source, IVec2 size, float threshold) {
+RenderTexturePtr BrightParts(const Texture& source, IVec2 size, float shrink, float threshold) {
     Material material(Shader::Named("bloom"));
     material.SetFloat("_Param2", Clamp01(threshold));
-    if (source.height() <= size.y * 2) return Drawn(source, size, material, THRESHOLD);
+    if (shrink > HARDLY_SHRUNK) return Drawn(source, size, material, THRESHOLD);
 
-    // Shrunk by more than half at once, thin lines would fall between the samples and twinkle.
+    // Any picture that must shrink goes by way of twice the working size, so that a shrink of more than half never
+    // happens at once: thin lines would fall between the samples and twinkle.
     const RenderTexturePtr halfway = WorkingImage(size * 2);
     Blit(source, *halfway);
     return Drawn(*halfway, size, material, THRESHOLD);
@@ -80,7 +83,7 @@ void ScreenBloom::Apply(const RenderTexture& source, RenderTexture& destination)
     const float largeRadius = std::max(shrink * KernelSize * LargeKernelScale, mediumRadius);
     const float master = std::clamp(MasterAmount, -STRONGEST_AMOUNT, STRONGEST_AMOUNT) * 0.5f;
 
-    Blur blur(BrightParts(source, size, Threshold));
+    Blur blur(BrightParts(source, size, shrink, Threshold));
     Material combine(Shader::Named("bloom"));
     combine.SetTexture("_MediumBloom", blur.To(mediumRadius));
     if (LargeAmount != 0) combine.SetTexture("_LargeBloom", blur.To(largeRadius));

@@ -1,5 +1,7 @@
 #include "effects/track/TrackColorCycles.h"
 
+#include <algorithm>
+
 #include "foundation/UpdateOrder.h"
 #include "gameplay/camera/scrCamera.h"
 #include "platform/render/Camera.h"
@@ -8,6 +10,11 @@
 #include "platform/tween/Tweens.h"
 
 namespace twofold {
+namespace {
+
+constexpr int RAINBOW_TINTS = 10;
+
+}  // namespace
 
 Color ColorCycle::At(float phase) const {
     switch (type) {
@@ -15,8 +22,15 @@ Color ColorCycle::At(float phase) const {
         case TrackColorType::Blink: return Lerp(color1, color2, Eased(Ease::Flash, phase));
         case TrackColorType::Switch: return phase < 0.5f ? color1 : color2;
         case TrackColorType::Rainbow: {
+            // Ten tints round the hues, each a plain colour tween from one hue to the next with the usual ease, so the
+            // colour runs through the straight mix of two hues, not round the wheel.
             const Hsv base = color1.ToHsv();
-            return Color::FromHsv({phase, base.saturation, base.value});
+            const auto hue = [&base](int tint) {
+                return Color::FromHsv({static_cast<float>(tint) / RAINBOW_TINTS, base.saturation, base.value});
+            };
+            const float along = phase * RAINBOW_TINTS;
+            const int tint = std::min(static_cast<int>(along), RAINBOW_TINTS - 1);
+            return Lerp(hue(tint), hue(tint + 1), Eased(Ease::Unset, along - static_cast<float>(tint)));
         }
         default: return color1;
     }

@@ -138,7 +138,7 @@ void CustomLevel::SetFxPlusFromComponents(const Floors& listFloors, bool useComp
         for (ffxPlusBase* effect : floor->object().GetAll<ffxPlusBase>()) {
             effect->SetStartTime(bpm, effect->degreeOffset);
             floor->plusEffects.emplace_back(effect);
-            if (useComponentNotation) effect->duration *= 60 / (bpm * pitch * floor->speed);
+            if (useComponentNotation) effect->duration = effect->duration * 60 / (bpm * pitch * floor->speed);
         }
         if (const auto* change = floor->object().Get<ffxChangeTrack>()) {
             look.TakeFrom(*change);

@@ -88,7 +88,7 @@ struct Maker {
     template <typename Effect>
     Effect& Lasting() const {
         Effect& effect = Timed<Effect>();
-        effect.duration = evnt.GetFloat("duration") * (60 / (bpm * pitch * floor.speed));
+        effect.duration = evnt.GetFloat("duration") * 60 / (bpm * pitch * floor.speed);
         return effect;
     }
 
@@ -220,7 +220,7 @@ void Clear(scrFloor& floor) {
 void AddAll(const CustomLevel::Floors& floors, const EventsByFloor& events, const KORVAN::LevelData& level) {
     const int floorCount = static_cast<int>(floors.size());
     const float bpm = level.bpm();
-    const float pitch = static_cast<float>(level.pitch()) * 0.01f;
+    const float pitch = static_cast<float>(level.pitch()) / 100;
     EventRepeater repeater;
     for (const Handle<scrFloor>& floor : floors) {
         repeater.EnterFloor(events.On(floor->seqID));
