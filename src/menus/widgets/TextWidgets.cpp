@@ -42,7 +42,7 @@ std::string HelpersColumn(float size) {
                                      Heading(Credit("localization"), std::nearbyint(size * 1.25f)));
     for (const char* language : {"korean", "chinese", "portugueseBR", "japanese", "polish", "russian"}) {
         const std::string name = Credit(fmt::format("language.{}", language));
-        column += fmt::format("{}{}\n", Heading(name + JXString::GetColon() + " ", size), Credit("team"));
+        column += fmt::format("{}{}\n", Heading(name + JXString::GetColonGap(), size), Credit("team"));
     }
     return column + '\n' + JXString::Get("levelSelect.subtitle");
 }
