@@ -5,6 +5,7 @@
 #include "foundation/GCS.h"
 #include "foundation/look/Widgets.h"
 #include "foundation/save/Persistence.h"
+#include "foundation/strings/JXString.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/planets/scrPlanet.h"
 #include "menus/portals/scrPortal.h"
@@ -129,6 +130,19 @@ TEST_F(MenuWidgets, TextsAreChosenJoinedAndLinked) {
     const Rect line = linked.box().ScreenRect();
     EXPECT_NEAR(link.button->box().ScreenRect().min.x, line.centre().x, line.width() / 8);
     EXPECT_FALSE(link.button->object().active()) << "it has no address";
+}
+
+TEST_F(MenuWidgets, TheCreditsLeaveOneGapAfterATranslatorsLanguage) {
+    const std::pair<SystemLanguage, std::string_view> credits[] = {
+        {SystemLanguage::English, "Korean: </size></color>The Twofold Orbit team"},
+        {SystemLanguage::Korean, "한국어：</size></color>Twofold Orbit 팀"}};
+    for (const auto& [language, line] : credits) {
+        JXString::ChangeLanguage(language);
+        ui::Text& text = NewText();
+        text.object().Add<scrCreditsText>(2);
+        game.Step();
+        EXPECT_THAT(text.text, testing::HasSubstr(line)) << EnumName(language);
+    }
 }
 
 TEST(DateCountdown, PadsOnlyWhatIsNotNegative) {

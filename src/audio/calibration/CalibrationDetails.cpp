@@ -28,7 +28,8 @@ std::string WithoutOwner(const std::string& outputName) {
 }
 
 std::string Line(std::string_view key, std::string_view value) {
-    return fmt::format("{}: {}\n", JXString::Get(key), JXUtils::RemoveRichTags(std::string(value)));
+    return fmt::format("{}{}{}\n", JXString::Get(key), JXString::GetColonGap(),
+                       JXUtils::RemoveRichTags(std::string(value)));
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ std::string CalibrationDetails::Describe() const {
            Line("calibration.standardDeviation", exportStandardDeviation_ + "ms") +
            Line("calibration.operatingSystem", Application::machine().operatingSystem) +
            Line("calibration.deviceModel", Application::machine().model) +
-           Line("calibration.inputType", EnumName(inputType_)) + Line("calibration.outputType", EnumName(outputType_)) +
+           Line("calibration.inputType", JXString::GetEnumValue(inputType_)) +
+           Line("calibration.outputType", JXString::GetEnumValue(outputType_)) +
            Line("calibration.outputName", exportOutputName_);
 }
 

@@ -114,6 +114,11 @@ std::string GetColon() {
     return std::ranges::count(FULL_WIDTH, language()) > 0 ? "：" : ":";
 }
 
+std::string GetColonGap() {
+    const std::string colon = GetColon();
+    return colon == ":" ? ": " : colon;
+}
+
 FontData& fontData() {
     Setup();
     return currentFontData;

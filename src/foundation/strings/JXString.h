@@ -69,6 +69,8 @@ std::string GetEnumValue(Enum value) {
 
 // Full-width in Chinese, Japanese and Korean.
 std::string GetColon();
+// The colon that ends a label, before its value: the full-width colon carries its own gap, ":" needs a space.
+std::string GetColonGap();
 
 FontData& fontData();
 FontData GetFontDataForLanguage(SystemLanguage language);

@@ -20,7 +20,7 @@ constexpr float SCROLL_SECONDS = 0.15f;
 std::string RowLabel(Setting setting) {
     const std::string label = JXString::Get(KeyOfSetting(setting));
     if (setting != Setting::InputOffset || !scrMisc::IsMobile()) return label;
-    return label + ": " + Calibration::currentPreset.ReadableOutputName();
+    return label + JXString::GetColonGap() + Calibration::currentPreset.ReadableOutputName();
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ void SettingValues::Change(Setting setting, int direction) {
             settingsChangedValue_[setting] += Screen::fullScreen() ? -1 : 1;
             return Screen::SetFullScreen(!Screen::fullScreen());
         case Setting::Resolution:
+            if (resolutions_.empty()) return;
             resolutionIndex_ = SettingSteps::NextResolution(resolutions_, resolutionIndex_, Screen::size(), direction);
             return;
         case Setting::MobileResolution: return ChangeResolutionPercent(direction);

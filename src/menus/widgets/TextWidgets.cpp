@@ -43,7 +43,7 @@ std::string HelpersColumn(float size) {
     for (const char* language :
          {"chinese", "korean", "japanese", "spanish", "portugueseBR", "polish", "romanian", "russian"}) {
         const std::string name = Credit(fmt::format("language.{}", language));
-        column += fmt::format("{}{}\n", Heading(name + JXString::GetColon() + " ", size), Credit("team"));
+        column += fmt::format("{}{}\n", Heading(name + JXString::GetColonGap(), size), Credit("team"));
     }
     return column + '\n' + JXString::Get("levelSelect.subtitle");
 }

@@ -18,7 +18,7 @@ constexpr float ERASE_SECONDS = 3.5f;
 
 std::string Status(scrSaveLoader::Warning warning) {
     using enum scrSaveLoader::Warning;
-    if (warning == Idle) return fmt::format("Highest Level Reached: {}", GCS::maxLevel);
+    if (warning == Idle) return JXString::Get("webgl.highestLevel", {{"[level]", std::to_string(GCS::maxLevel)}});
     const bool complete = GCS::maxLevel >= WebProgress::LEVEL_COUNT;
     if (warning == Holding) return JXString::Get(complete ? "webgl.holdingComplete" : "webgl.holding");
     return JXString::Get(complete ? "webgl.erasedComplete" : "webgl.erased");

@@ -10,6 +10,7 @@
 #include "drive/TestPlayer.h"
 #include "foundation/GCNS.h"
 #include "foundation/JXConstants.h"
+#include "foundation/strings/JXString.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/results/scrMistakesManager.h"
 #include "platform/scene/Stage.h"
@@ -204,6 +205,18 @@ TEST_F(CalibrationScene, UploadsTenFieldsOnceAndRetriesAfterAnErrorStatus) {
                     Pair("output_name", "AirPods Pro"),
                     Pair("input_offset", std::to_string(Calibration::currentPreset.inputOffset)), Pair("priority", "1"),
                     Pair("confident", "true"), Pair("standard_deviation", testing::MatchesRegex("[0-9]+\\.[0-9]{3}"))));
+}
+
+TEST_F(CalibrationScene, TheDetailsNameTheInputAndOutputInThePlayersLanguage) {
+    Open();
+    JXString::ChangeLanguage(SystemLanguage::Japanese);
+    PlayRun(Player{});
+    game_->StepSeconds(1.5);
+    game_->ClickText("Details");
+    game_->StepSeconds(0.5);
+    EXPECT_TRUE(Shows("入力：キーボード\n"));
+    EXPECT_TRUE(Shows("出力：スピーカー\n"));
+    EXPECT_FALSE(Shows("Keyboard"));
 }
 
 TEST_F(CalibrationScene, ADeadServerShowsItsErrorAndASilentOneHoldsUpNoFrame) {

@@ -42,8 +42,10 @@ TEST_F(Localisation, StartsInTheMachinesLanguage) {
     device.machineInfo.languageTag = "zh";
     EXPECT_EQ(JXString::language(), ChineseSimplified);
     EXPECT_EQ(JXString::GetColon(), "：");
+    EXPECT_EQ(JXString::GetColonGap(), "：");
     JXString::ChangeLanguage(Unknown);
     EXPECT_EQ(JXString::language(), English);
+    EXPECT_EQ(JXString::GetColonGap(), ": ");
 }
 
 TEST_F(Localisation, PrefersTheLanguageThenTheVariant) {
