@@ -2,11 +2,14 @@
 // the same things: no key that English lacks, and the same placeholders. Keys are gathered from the sources
 // themselves, so that a new text cannot slip past.
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "audio/calibration/CalibrationDetails.h"
+#include "audio/calibration/CalibrationPreset.h"
 #include "audio/calibration/TapStatistics.h"
 #include "audio/calibration/scrCalibrationPlanet.h"
 #include "editor/files/LevelPackage.h"
@@ -188,6 +191,33 @@ Keys JudgementKeys() {
     return keys;
 }
 
+template <typename Enum>
+void AddEnumerationKeys(Keys& keys) {
+    for (const Enum value : EnumValues<Enum>()) {
+        keys.insert(fmt::format("enum.{}.{}", TableOf(value).typeName(), EnumName(value)));
+    }
+}
+
+// The files that look up enumeration values by name, and the enumerations that they hand over.
+const std::map<std::string, Keys (*)()>& EnumerationLookups() {
+    static const std::map<std::string, Keys (*)()> lookups{
+        {"audio/calibration/CalibrationDetails.cpp",
+         [] {
+             Keys keys;
+             AddEnumerationKeys<CalibrationInputType>(keys);
+             AddEnumerationKeys<AudioOutputType>(keys);
+             return keys;
+         }},
+    };
+    return lookups;
+}
+
+Keys EnumerationKeys() {
+    Keys keys;
+    for (const auto& [file, values] : EnumerationLookups()) keys.merge(values());
+    return keys;
+}
+
 // Each row of the settings page has a label and a line of help.
 Keys SettingKeys() {
     Keys keys;
@@ -264,8 +294,8 @@ const std::vector<BuiltKey>& BuiltKeys() {
         // Variants of a key.
         {".mobile"},
         {".nx"},
-        // The lookup of enumeration values, which nothing in the game uses yet; see below.
-        {"enum.{}.{}"},
+        // The lookup of enumeration values; see below.
+        {"enum.{}.{}", EnumerationKeys},
         // Words written beside the call.
         {"credits.{}", nullptr, {{"menus/widgets/TextWidgets.cpp", R"(Credit\(("\w+")\))", "credits.{}"}}},
         {"language.{}",
@@ -308,14 +338,18 @@ TEST_F(StringKeys, EveryKeyThatTheCodeUsesIsInEnglish) {
     }
 }
 
-// Its keys would need the values of the enumeration that it is given, which this test cannot read off the call.
-TEST_F(StringKeys, NothingLooksUpEnumerationValuesYet) {
+// Its keys need the values of the enumeration that it is given, which this test cannot read off the call.
+TEST_F(StringKeys, EveryLookupOfEnumerationValuesIsKnown) {
+    std::set<std::string> seen;
     for (const auto& entry : fs::recursive_directory_iterator(SourceFolder())) {
         const fs::path relative = fs::relative(entry.path(), SourceFolder());
         if (relative.parent_path() == "foundation/strings" || !entry.is_regular_file()) continue;
-        EXPECT_EQ(ReadSource(entry.path()).find("GetEnumValue"), std::string::npos)
-            << relative << ": add the enumeration's keys to BuiltKeys()";
+        if (ReadSource(entry.path()).find("GetEnumValue") == std::string::npos) continue;
+        seen.insert(relative.string());
+        EXPECT_TRUE(EnumerationLookups().contains(relative.string()))
+            << relative << ": add the enumerations that it looks up to EnumerationLookups()";
     }
+    for (const auto& [file, values] : EnumerationLookups()) EXPECT_TRUE(seen.contains(file)) << file;
 }
 
 TEST_F(StringKeys, EveryKeyBuiltAtRunTimeIsInEnglish) {
