@@ -7,15 +7,18 @@
 #include "editor/overlays/EditorPopups.h"
 #include "editor/scnEditor.h"
 #include "editor/view/EditorPanels.h"
+#include "foundation/Diagnostics.h"
 #include "foundation/JXConstants.h"
 #include "foundation/save/JXFile.h"
 #include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
 #include "foundation/util/JXUtils.h"
 #include "gameplay/control/scrController.h"
+#include "gameplay/floors/scrFloor.h"
 #include "levels/custom/CustomLevel.h"
 #include "platform/device/Application.h"
 #include "platform/device/FileDialog.h"
+#include "platform/math/Math.h"
 #include "platform/system/Log.h"
 #include "platform/system/Strings.h"
 #include "platform/ui/Interface.h"
@@ -58,10 +61,38 @@ bool WriteLevel(const fs::path& path, std::string_view failureKey) {
     }
 }
 
+// The speed change of a SetSpeed event as the mark that built-in levels write in their path.
+char SpeedMark(int floor) {
+    const float speed = scnEditor::floor(floor).speed;
+    const float before = floor > 0 ? scnEditor::floor(floor - 1).speed : 1;
+    constexpr std::pair<float, char> MARKS[] = {{2, '>'},    {1 / 0.75f, '_'}, {4, '*'},
+                                                {0.5f, '<'}, {0.75f, '-'},     {0.25f, '%'}};
+    for (const auto& [ratio, mark] : MARKS) {
+        if (NearlyEqual(speed, before * ratio)) return mark;
+    }
+    return '>';
+}
+
+// For development runs: the level's path with the marks of its twirls and speed changes, to be pasted into a world.
+void PrintMarkedPath() {
+    std::string marked = scnEditor::levelData().pathData;
+    std::size_t inserted = 0;
+    for (const KORVAN::LevelEvent& evnt : scnEditor::events()) {
+        const bool twirl = evnt.eventType == LevelEventType::Twirl;
+        if (!twirl && evnt.eventType != LevelEventType::SetSpeed) continue;
+        if (evnt.floor < 0 || evnt.floor >= scnEditor::floorCount()) continue;
+        const std::size_t at = std::min(inserted + static_cast<std::size_t>(evnt.floor), marked.size());
+        marked.insert(at, 1, twirl ? '/' : SpeedMark(evnt.floor));
+        ++inserted;
+    }
+    printe("Dev Level Data: {}", marked);
+}
+
 bool SaveTo(const fs::path& path) {
     KRVBase::editor().panels->CloseMenus();
     if (!WriteLevel(path, "editor.notification.saveFailed")) return false;
     Notify("editor.notification.levelSaved");
+    if (KRVBase::isEngineEditor()) PrintMarkedPath();
     return true;
 }
 

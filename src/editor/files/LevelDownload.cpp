@@ -34,9 +34,11 @@ Task<std::optional<fs::path>> Unpack(fs::path package) {
 
     try {
         if (std::optional<fs::path> level = job.Take()) co_return level;
+        printe("level was not found");
         EditorFiles::Announce("editor.notification.levelNotFound");
     } catch (const std::runtime_error& error) {
         Log::Error("Unzip failed: {}", error.what());
+        printe("there was an exception");
         EditorFiles::Announce("editor.notification.unzipFailed");
     }
     Remove(folder);
@@ -52,12 +54,14 @@ Task<std::optional<fs::path>> Fetch(std::string address) {
     fs::create_directories(package.parent_path(), ignored);
 
     const HttpTransfer www = HttpTransfer::Download(address, package);
+    printe("Downloading: true");
     while (!www.done()) co_await NextFrame{};
     if (!www.succeeded()) {
         Log::Warning("Download failed: {}", www.error());
         EditorFiles::Announce("editor.notification.downloadFailed");
         co_return std::nullopt;
     }
+    printe("Downloading: false");
     auto unpack = Unpack(package);
     co_return co_await unpack;
 }

@@ -1,4 +1,5 @@
 // An author's evening, by real input: files, popups and both inspectors.
+#include "editor/EditorNotification.h"
 #include "journeys/editor/Authoring.h"
 
 namespace twofold::test {
@@ -171,6 +172,22 @@ TEST_F(Authoring, HelpStaysUntilTheNextClick) {
     game.Click({640, 150});
     Settle();
     EXPECT_FALSE(game.FindText(help));
+}
+
+TEST_F(Authoring, NewsRestsInSightAndWhatComesMeanwhileIsDropped) {
+    editor().ShowNotification("First news");
+    editor().ShowNotification("Second news");
+    game.StepSeconds(1.1);
+    ASSERT_TRUE(game.FindText("First news"));
+    EXPECT_FALSE(game.FindText("Second news"));
+    const Rect card = ui::Box::Of(editor().notification->object()).ScreenRect();
+    EXPECT_GT(card.min.x, 0);
+    EXPECT_LT(card.max.x, static_cast<float>(Screen::width()) / 2);
+
+    game.StepSeconds(1.2);
+    EXPECT_FALSE(game.FindText("First news"));
+    editor().ShowNotification("Third news");
+    EXPECT_TRUE(Sees("Third news"));
 }
 
 }  // namespace
