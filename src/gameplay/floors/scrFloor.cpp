@@ -209,14 +209,6 @@ void scrFloor::SetGlowColors(Color top, Color bottom) {
     ShowOverlays();
 }
 
-Tween scrFloor::FadeGlows(float duration) {
-    const auto read = [this] { return Vec2(overlays_.topGlow.color.a, overlays_.bottomGlow.color.a); };
-    const auto show = [this](Vec2 alphas) {
-        SetGlowColors(overlays_.topGlow.color.WithAlpha(alphas.x), overlays_.bottomGlow.color.WithAlpha(alphas.y));
-    };
-    return Tweens::To(*this, read, show, Vec2(0), duration);
-}
-
 void scrFloor::SetSortingOrder(int order) {
     floorsprite->sortingOrder = overlays_.tileOrder = order;
     ShowOverlays();

@@ -61,11 +61,8 @@ public:
     // Makes the tile and all that is on it transparent, and nothing else.
     void MakeTransparent();
 
-    bool glowsShown() const { return overlays_.glowing; }
     void ShowGlows(bool shown);
     void SetGlowColors(Color top, Color bottom);
-    // Fades both out.
-    Tween FadeGlows(float duration);
 
     // Of the tile; what is on it follows.
     void SetSortingOrder(int order);

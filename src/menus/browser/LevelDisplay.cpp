@@ -63,7 +63,7 @@ std::string LevelDisplay::ResultsText(const std::string& hash) {
     using namespace Persistence;
     const float completion = GetCustomWorldCompletion(hash);
     const std::string multiplier = fmt::format("{:.1f}", GetCustomWorldSpeedTrial(hash));
-    const std::string text =
+    std::string text =
         JXString::Get(completion >= 1 ? "cls.worldStatsComplete" : "cls.worldStatsIncomplete",
                       {{"[pctCompleted]", White(fmt::format("{}%", FloorToInt(completion * 100)))},
                        {"[pctAccuracy]", White(fmt::format("{:.1f}%", GetCustomWorldAccuracy(hash) * 100))},

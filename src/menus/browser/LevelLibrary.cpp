@@ -1,6 +1,7 @@
 #include "menus/browser/LevelLibrary.h"
 
 #include <algorithm>
+#include <compare>
 
 #include "foundation/util/JXUtils.h"
 #include "platform/system/Collation.h"
@@ -41,8 +42,8 @@ std::weak_ordering Order(const KORVAN::LevelData& a, const KORVAN::LevelData& b,
     if (sortType == SortType::Author) order = Collation::Compare(a.author(), b.author());
     if (sortType == SortType::Difficulty) order = a.difficulty() <=> b.difficulty();
     if (sortType == SortType::DifficultyReversed) order = b.difficulty() <=> a.difficulty();
-    if (order == 0) order = Collation::Compare(a.artist(), b.artist());
-    if (order == 0) order = Collation::Compare(a.song(), b.song());
+    if (std::is_eq(order)) order = Collation::Compare(a.artist(), b.artist());
+    if (std::is_eq(order)) order = Collation::Compare(a.song(), b.song());
     if (order == 0 && sortType == SortType::Title) order = a.difficulty() <=> b.difficulty();
     return order;
 }
@@ -90,7 +91,7 @@ std::vector<LibraryLevel> ScanLevels(const std::set<std::string>& hidden) {
 }
 
 void Sort(std::vector<LibraryLevel>& levels, SortType sortType) {
-    std::ranges::stable_sort(levels, [=](const auto& a, const auto& b) { return Order(a.data, b.data, sortType) < 0; });
+    std::ranges::stable_sort(levels, [=](const auto& a, const auto& b) { return std::is_lt(Order(a.data, b.data, sortType)); });
 }
 
 ImportResult UnpackZip(const fs::path& zip) {

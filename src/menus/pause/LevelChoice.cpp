@@ -32,14 +32,14 @@ int LevelChoice::CompareSpeedRunValues(float a, float b) {
 
 PauseButtonsLayout LevelChoice::GetPauseButtonsLayout() const {
     const GCNS::WorldData* world = GCNS::FindWorld(currentPauseLevel_.substr(0, currentPauseLevel_.find('-')));
-    if (GCS::standaloneLevelMode ? !GCS::customLevelPaths : !world) return HidePreviousAndNextButton;
+    const auto& paths = GCS::customLevelPaths;
+    if (GCS::standaloneLevelMode ? !paths : !world) return HidePreviousAndNextButton;
 
     if (GCS::speedTrialMode) {
         return LayoutFor(CompareSpeedRunValues(GCS::nextSpeedRun, GCS::minSpeedrunSpeed) <= 0, false);
     }
-    if (GCS::standaloneLevelMode) {
-        return LayoutFor(currentCustomPauseLevel_ <= 0,
-                         currentCustomPauseLevel_ >= std::ssize(*GCS::customLevelPaths) - 1);
+    if (GCS::standaloneLevelMode && paths) {
+        return LayoutFor(currentCustomPauseLevel_ <= 0, currentCustomPauseLevel_ >= std::ssize(*paths) - 1);
     }
     return LayoutFor(currentPauseLevel_.ends_with("-1") || world->levelCount == 1, currentPauseLevel_.ends_with("-X"));
 }
@@ -62,6 +62,7 @@ void LevelChoice::Change(bool next) {
 
 std::string LevelChoice::LevelName() const {
     if (!GCS::standaloneLevelMode) return KRVBase::GetLocalizedLevelName(currentPauseLevel_);
+    if (!GCS::customLevelPaths) return {};
     const std::filesystem::path& path = GCS::customLevelPaths->at(currentCustomPauseLevel_);
     try {
         if (std::optional<std::string> name = KORVAN::GetCustomLevelName(path)) return *name;

@@ -18,7 +18,7 @@ constexpr int clearData_timesToConfirm = 3;
 constexpr float SCROLL_SECONDS = 0.15f;
 
 std::string RowLabel(Setting setting) {
-    const std::string label = JXString::Get(KeyOfSetting(setting));
+    std::string label = JXString::Get(KeyOfSetting(setting));
     if (setting != Setting::InputOffset || !scrMisc::IsMobile()) return label;
     return label + JXString::GetColonGap() + Calibration::currentPreset.ReadableOutputName();
 }
