@@ -24,7 +24,7 @@ struct Setting {
 };
 
 struct Floor {
-    double entry;  // on the audio clock
+    double entry = 0;  // on the audio clock
     bool midSpin = false;
     // Holds from this floor on.
     std::optional<Setting> change = {};

@@ -55,6 +55,7 @@ Solid Extrude(const std::vector<Vec2>& outline) {
 
 Template PieceTemplate() {
     std::vector<Vec2> circle;
+    circle.reserve(DISC_CORNERS);
     for (int i = 0; i < DISC_CORNERS; ++i)
         circle.push_back(Rotated({0.5f, 0}, 360.0f * static_cast<float>(i) / DISC_CORNERS));
     const Solid disc = Extrude(circle);

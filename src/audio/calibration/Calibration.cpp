@@ -55,6 +55,7 @@ class PresetService final : public CalibrationService {
 
     std::vector<Json> WriteUserPresets() const override {
         std::vector<Json> saved;
+        saved.reserve(userPresets.size());
         for (const CalibrationPreset& preset : userPresets) saved.push_back(preset.ToDict());
         return saved;
     }

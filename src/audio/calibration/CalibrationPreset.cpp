@@ -18,8 +18,18 @@ enum Column { PLATFORM, SYSTEM, MODEL, OUTPUT_TYPE, DEVICE_NAME, OFFSET, PRIORIT
 
 using Row = std::vector<std::string>;
 
-bool IsWellFormed(const Row& row) {
-    return row.size() >= COLUMN_COUNT && Strings::ParseInt(row[OFFSET]) && Strings::ParseInt(row[PRIORITY]);
+struct Numbers {
+    int offset;
+    int priority;
+};
+
+// Empty for a malformed row.
+std::optional<Numbers> NumbersOf(const Row& row) {
+    if (row.size() < COLUMN_COUNT) return std::nullopt;
+    const std::optional<int> offset = Strings::ParseInt(row[OFFSET]);
+    const std::optional<int> priority = Strings::ParseInt(row[PRIORITY]);
+    if (!offset || !priority) return std::nullopt;
+    return Numbers{*offset, *priority};
 }
 
 bool Suits(const Row& row, const CalibrationPreset::Machine& machine) {
@@ -28,12 +38,12 @@ bool Suits(const Row& row, const CalibrationPreset::Machine& machine) {
            CalibrationPreset::StringMatchesFilter(machine.model, row[MODEL]);
 }
 
-CalibrationPreset PresetOf(const Row& row) {
+CalibrationPreset PresetOf(const Row& row, Numbers numbers) {
     return {.outputType =
                 row[OUTPUT_TYPE] == "*" ? AudioOutputType::Any : JXUtils::ParseEnum<AudioOutputType>(row[OUTPUT_TYPE]),
             .outputName = row[DEVICE_NAME],
-            .inputOffset = *Strings::ParseInt(row[OFFSET]),
-            .priority = *Strings::ParseInt(row[PRIORITY]),
+            .inputOffset = numbers.offset,
+            .priority = numbers.priority,
             .confident = Strings::Contains(row[CONFIDENT], "yes")};
 }
 
@@ -55,8 +65,8 @@ std::vector<CalibrationPreset> CalibrationPreset::ParseDefaults(std::string_view
     for (const std::string& line : Strings::Split(table, '\n')) {
         if (!pastHeader) {
             pastHeader = line.starts_with("Platform");
-        } else if (const Row row = Strings::Split(line, ','); IsWellFormed(row)) {
-            if (Suits(row, machine)) presets.push_back(PresetOf(row));
+        } else if (const Row row = Strings::Split(line, ','); const std::optional<Numbers> numbers = NumbersOf(row)) {
+            if (Suits(row, machine)) presets.push_back(PresetOf(row, *numbers));
         } else if (!Strings::Trim(line).empty()) {
             Log::Warning("CalibrationPresets: skipped the malformed row {}", line);
         }

@@ -21,7 +21,7 @@ inline constexpr Demands PHONE_DEMANDS{3, 7, 0.06};
 inline constexpr Demands DESKTOP_DEMANDS{5, 10, 0.05};
 
 struct Verdict {
-    Feedback feedback;
+    Feedback feedback = Feedback::OK;
     // Both without the outliers.
     double averageTimeOffset = 0;
     double standardDeviation = 0;

@@ -88,7 +88,8 @@ void scrController::LeaveAfterWin() {
 
     if (GCS::standaloneLevelMode) {
         if (GCS::speedTrialMode) return PortalTravelAction(HigherSpeed);
-        if (GCS::customLevelIndex >= std::ssize(GCS::customLevelPaths.value()) - 1) return QuitToMainMenu();
+        const auto& paths = GCS::customLevelPaths;
+        if (!paths || GCS::customLevelIndex >= std::ssize(*paths) - 1) return QuitToMainMenu();
         ++GCS::customLevelIndex;
         return Load(GCNS::sceneEditor);
     }

@@ -17,7 +17,7 @@ class FloorOverlays {
 public:
     struct Glow {
         Color color;
-        float scale;
+        float scale = 1;
         Sprite sprite;  // empty for the usual one
     };
 

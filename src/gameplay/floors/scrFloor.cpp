@@ -79,19 +79,19 @@ TileShape scrFloor::tileShape() const {
 void scrFloor::SetSpriteFromChar(bool rotate) {
     if (!controller().d_tiling) return;
     tileStyle_ = styleNum == RANDOM_STYLE ? scrMisc::GetRandInt(LAST_STYLE) : std::clamp(styleNum, 0, LAST_STYLE);
-    ShowTile();
+    ShowTile(*tileStyle_);
     if (rotate) scrMisc::Rotate2DCW(transform(), TileTurn());
 }
 
-void scrFloor::ShowTile() {
-    sprStartingSprite_ = TileArt::Get(tileShape(), static_cast<TrackStyle>(*tileStyle_), lm2->edgeColor);
+void scrFloor::ShowTile(int style) {
+    sprStartingSprite_ = TileArt::Get(tileShape(), static_cast<TrackStyle>(style), lm2->edgeColor);
     floorsprite->SetSprite(sprStartingSprite_);
 }
 
 void scrFloor::SetIcon(OutlinedSprite icon) {
     const bool hadIcon = static_cast<bool>(overlays_.icon.picture);
     overlays_.icon = std::move(icon);
-    if (tileStyle_ && hadIcon != static_cast<bool>(overlays_.icon.picture)) ShowTile();
+    if (tileStyle_ && hadIcon != static_cast<bool>(overlays_.icon.picture)) ShowTile(*tileStyle_);
 }
 
 void scrFloor::CheckPortalSprite() {

@@ -127,7 +127,7 @@ private:
 
     float TileTurn() const;
     TileShape tileShape() const;
-    void ShowTile();
+    void ShowTile(int style);
     void SetIcon(OutlinedSprite icon);
     void ListenToBeats();
     void LeaveTypedLetter();

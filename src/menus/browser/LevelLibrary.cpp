@@ -91,7 +91,8 @@ std::vector<LibraryLevel> ScanLevels(const std::set<std::string>& hidden) {
 }
 
 void Sort(std::vector<LibraryLevel>& levels, SortType sortType) {
-    std::ranges::stable_sort(levels, [=](const auto& a, const auto& b) { return std::is_lt(Order(a.data, b.data, sortType)); });
+    std::ranges::stable_sort(levels,
+                             [=](const auto& a, const auto& b) { return std::is_lt(Order(a.data, b.data, sortType)); });
 }
 
 ImportResult UnpackZip(const fs::path& zip) {

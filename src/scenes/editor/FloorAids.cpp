@@ -34,7 +34,9 @@ ui::Text& DressAsKey(ui::Button& button, std::string_view name, int fontSize) {
 }
 
 FloorDirectionButton& BuildDirectionButton(scnEditor& editor, ui::Box& ring, const FloorDirection& direction) {
-    const float degrees = Path::DirectionDegrees(direction.floorType).value();
+    // The ring's directions are the absolute letters, which all have an angle.
+    const float degrees =
+        Path::DirectionDegrees(direction.floorType).value();  // NOLINT(bugprone-unchecked-optional-access)
     ui::Box& arm = ring.CreateChild(std::string(KeyName(direction.key)) + " button");
     arm.SetSize(Vec2(0)).SetAnchoredPosition(Rotated({RING_RADIUS, 0}, degrees));
     arm.transform().SetLocalRotation(degrees);

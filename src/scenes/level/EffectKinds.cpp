@@ -147,7 +147,7 @@ ffxSceneryPlus& ChangeScenery(EffectJob& job, std::function<void(SceneryPiece&, 
     std::vector<Handle<SceneryPiece>> targets;
     for (const BuiltPiece& built : job.set.Pieces(job.arguments, "target")) targets.emplace_back(built.piece);
     auto& effect = job.AddLasting<ffxSceneryPlus>(2, Ease::InOutSine);
-    effect.change = [targets, change](Transition transition) {
+    effect.change = [targets = std::move(targets), change = std::move(change)](Transition transition) {
         for (const Handle<SceneryPiece>& target : targets) change(*target, transition);
     };
     return effect;

@@ -42,7 +42,8 @@ scrBackgroundBars& BuildSpectrumBars(int sortingOrder) {
     // The bass is in the middle, and the pitch rises outwards to the left and right in turn.
     for (int i = 0; i < BARS_PER_SIDE * 2; ++i) {
         SceneObject& bar = row.CreateChild("Bar");
-        bar.SetLocalPosition(Vec2((i / 2 + 0.5f) * (i % 2 == 0 ? -BAR_PITCH : BAR_PITCH), 0));
+        const int fromCentre = i / 2;
+        bar.SetLocalPosition(Vec2((static_cast<float>(fromCentre) + 0.5f) * (i % 2 == 0 ? -BAR_PITCH : BAR_PITCH), 0));
         bar.SetLocalScale(Vec2(BAR_PITCH - BAR_GAP, RESTING_HEIGHT));
         AddBarPicture(bar, sortingOrder);
         bars.arrBgbars.emplace_back(bar.Add<scrBgbar>());
