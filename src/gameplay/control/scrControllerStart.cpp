@@ -243,6 +243,8 @@ Task<> scrController::ResetCustomLevel() {
     if (GCS::standaloneLevelMode) {
         // Shared, because the wipe outlives this task if the task is stopped.
         const auto covered = std::make_shared<bool>(false);
+        // The check takes the closure's own copy constructor for a parameter of this coroutine.
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
         uicontroller().WipeToBlack(WipeDirection::StartsFromRight, [covered] { *covered = true; });
         while (!*covered) co_await NextFrame{};
     }

@@ -44,7 +44,7 @@ std::weak_ordering Order(const KORVAN::LevelData& a, const KORVAN::LevelData& b,
     if (sortType == SortType::DifficultyReversed) order = b.difficulty() <=> a.difficulty();
     if (std::is_eq(order)) order = Collation::Compare(a.artist(), b.artist());
     if (std::is_eq(order)) order = Collation::Compare(a.song(), b.song());
-    if (order == 0 && sortType == SortType::Title) order = a.difficulty() <=> b.difficulty();
+    if (std::is_eq(order) && sortType == SortType::Title) order = a.difficulty() <=> b.difficulty();
     return order;
 }
 
