@@ -20,8 +20,11 @@ std::string scrShortcutText::Text() const {
     std::string description = JXString::Get(fmt::format("editor.shortcuts.{}", key));
     if (keyCode == Key::None) return description;
     std::string keys = KeyComboToString(usingCtrl, usingShift, keyCode);
-    if (otherKeyCode != Key::None) keys += " or " + KeyComboToString(false, false, otherKeyCode);
-    return fmt::format("{}{}:</color> {}", KEY_COLOR, keys, description);
+    if (otherKeyCode != Key::None) {
+        keys = JXString::Get("editor.shortcuts.eitherKey",
+                             {{"[key]", keys}, {"[otherKey]", KeyComboToString(false, false, otherKeyCode)}});
+    }
+    return fmt::format("{}{}{}</color> {}", KEY_COLOR, keys, JXString::GetColon(), description);
 }
 
 std::string WithShortcutHint(std::string_view caption, bool control, bool shift, Key key) {
