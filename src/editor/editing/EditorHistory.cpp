@@ -79,6 +79,7 @@ void EditorHistory::Travel(States& from, States& to) {
 
 void EditorHistory::Restore(LevelState state) {
     const LevelData before = std::exchange(scnEditor::levelData(), std::move(state.data));
+    printe(scnEditor::levelData().pathData);
     editor_.RemakePath();
     ReloadMedia(editor_, before);
 
