@@ -85,6 +85,8 @@ void EditorHistory::Restore(LevelState state) {
 
     if (state.selectedFloors.empty()) {
         editor_.selection.DeselectFloors();
+    } else if (state.selectedFloors.size() == 1) {
+        editor_.selection.SelectFloor(state.selectedFloors.first);
     } else {
         editor_.selection.MultiSelectFloors(state.selectedFloors.first, state.selectedFloors.last, false);
     }
