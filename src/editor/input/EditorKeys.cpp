@@ -68,7 +68,7 @@ void SelectUpToEnd(scnEditor& editor, bool toLast) {
     }
 }
 
-// Numbering the floors reselects the selected one, as a change of the path would.
+// The selected floor is selected again, which makes a step of the history as every selection does.
 void ToggleFloorNumbers(scnEditor& editor) {
     editor.aids->ToggleFloorNumbers();
     if (const std::optional<int> selected = editor.selection.single()) editor.selection.SelectFloor(*selected, false);
