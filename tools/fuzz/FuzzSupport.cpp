@@ -38,9 +38,13 @@ const std::filesystem::path& Home() {
 void AbortOnCaughtExceptions() {
     Log::SetListener([](Log::Level level, std::string_view line) {
         if (level != Log::Level::Error || !line.starts_with("Exception in")) return;
-        std::fprintf(stderr, "A guard caught an exception: %.*s\n", static_cast<int>(line.size()), line.data());
-        std::abort();
+        Fail(std::string("A guard caught an exception: ").append(line));
     });
+}
+
+void Fail(std::string_view why) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(why.size()), why.data());
+    std::abort();
 }
 
 void Empty(const std::filesystem::path& folder) {

@@ -17,6 +17,9 @@ const std::filesystem::path& Home();
 // keeps the input.
 void AbortOnCaughtExceptions();
 
+// Reports a broken promise of the code under test, and aborts so that the fuzzer keeps the input.
+[[noreturn]] void Fail(std::string_view why);
+
 // Removes everything inside `folder`, but not the folder.
 void Empty(const std::filesystem::path& folder);
 

@@ -1,6 +1,7 @@
 // Bytes read as a level file by the editor's loader, built into floors with their events applied, and then played for
 // a moment by the autoplayer, so that the effects run too. A refusal is a fine outcome; a crash, a hang, a sanitizer
-// report or an exception that the frame loop catches is not.
+// report, an exception that the frame loop catches, or a level that the editor would save differently from how it was
+// read is not.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include "foundation/JXC.h"
 #include "levels/custom/CustomLevel.h"
 #include "platform/system/Files.h"
+#include "platform/system/Json.h"
 
 namespace twofold {
 namespace {
@@ -28,6 +30,18 @@ struct Session {
     Driver game{{.scene = std::string(GCNS::sceneEditor)}, {.size = {320, 180}, .framesPerSecond = FRAMES_PER_SECOND}};
     std::filesystem::path file = fuzz::Home() / "level" / "main.korvan";
 };
+
+// The editor saves what it opened: the file it writes must read back as the same level.
+void CheckSavesAsRead(const KORVAN::LevelData& level) {
+    const std::string saved = level.Encode();
+    KORVAN::LevelData reread;
+    try {
+        reread.Decode(Json::Parse(saved).AsObject());
+    } catch (const JsonError&) {
+        fuzz::Fail("The level as saved cannot be read again");
+    }
+    if (reread.Encode() != saved) fuzz::Fail("The level as saved reads back changed");
+}
 
 Session& session() {
     static Session& instance = *new Session;
@@ -52,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CustomLevel& level = KRVBase::customLevel();
     if (!level.LoadLevel(run.file)) return 0;
+    CheckSavesAsRead(level.levelData);
     level.SetupConductorWithLevelData();
     level.ResetScene();
     JXC::setAutoPlay(true);

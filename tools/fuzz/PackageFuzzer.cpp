@@ -8,8 +8,6 @@
 // mutations to reach past the reader.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <list>
 #include <set>
 #include <string>
@@ -49,16 +47,11 @@ unsigned ModeOf(Kind kind) {
     return 0;
 }
 
-[[noreturn]] void Fail(const std::string& why) {
-    std::fprintf(stderr, "%s\n", why.c_str());
-    std::abort();
-}
-
 // Packs the described entries with libzip directly, which writes any name it is given.
 void PackDescribed(const fs::path& archivePath, FuzzedDataProvider& input) {
     int code = 0;
     zip_t* archive = zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!archive) Fail("Cannot create an archive to import");
+    if (!archive) fuzz::Fail("Cannot create an archive to import");
     // The archive reads them when it is closed.
     std::list<std::string> contents;
     const int count = input.ConsumeIntegralInRange(0, MOST_ENTRIES);
@@ -95,15 +88,15 @@ void CheckImport(LevelLibrary::ImportResult result, const fs::path& target, cons
                  const fs::path& package) {
     for (const fs::path& path : Everything(fuzz::Home())) {
         if (before.contains(path) || path == package || IsWithin(path, target)) continue;
-        Fail("The import wrote outside the level's folder: " + path.string());
+        fuzz::Fail("The import wrote outside the level's folder: " + path.string());
     }
     if (result != LevelLibrary::ImportResult::Imported) {
-        if (fs::exists(fs::symlink_status(target))) Fail("A refused package left its folder behind");
+        if (fs::exists(fs::symlink_status(target))) fuzz::Fail("A refused package left its folder behind");
         return;
     }
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(target)) {
         if (!entry.is_symlink() && (entry.is_regular_file() || entry.is_directory())) continue;
-        Fail("The import made something other than a file or a folder: " + entry.path().string());
+        fuzz::Fail("The import made something other than a file or a folder: " + entry.path().string());
     }
 }
 

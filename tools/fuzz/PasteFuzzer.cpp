@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include <fmt/format.h>
@@ -29,6 +27,7 @@ namespace {
 using namespace KORVAN;
 
 constexpr std::size_t LONGEST_TEXT = 512;
+constexpr int MOST_STEPS = 24;
 
 bool IsTyped(PropertyType type) {
     using enum PropertyType;
@@ -36,19 +35,24 @@ bool IsTyped(PropertyType type) {
            type == File;
 }
 
-[[noreturn]] void Fail(const std::string& why) {
-    std::fprintf(stderr, "%s\n", why.c_str());
-    std::abort();
+bool IsWellFormed(std::string_view text) {
+    return Utf8::Encode(Utf8::Decode(text)) == text;
 }
 
-// A field as the inspector has it, with its old text, some of it selected, and the paste.
+// A field as the inspector has it: showing a value, which holds no malformed bytes since the level's reader and the
+// field itself replace them, with the caret and the selection moved as the keys move them, and then the paste.
 std::string Paste(FuzzedDataProvider& input, bool multiline) {
     ui::TextEditing field;
-    field.SetText(input.ConsumeRandomLengthString(LONGEST_TEXT));
-    field.MoveCaret(input.ConsumeIntegral<std::uint16_t>(), false);
-    field.MoveCaret(input.ConsumeIntegral<std::uint16_t>(), true);
+    field.SetText(Utf8::Encode(Utf8::Decode(input.ConsumeRandomLengthString(LONGEST_TEXT))));
+    field.MoveCaret(0, false);
+    for (const bool selecting : {false, true}) {
+        for (int steps = input.ConsumeIntegralInRange(0, MOST_STEPS); steps > 0; --steps) {
+            field.MoveCaret(field.After(input.ConsumeBool()), selecting);
+        }
+    }
     field.Insert(input.ConsumeRandomLengthString(LONGEST_TEXT), {.multiline = multiline});
-    if (field.caret() > field.text().size()) Fail("The caret left the text");
+    if (field.caret() > field.text().size()) fuzz::Fail("The caret left the text");
+    if (!IsWellFormed(field.text())) fuzz::Fail("A paste left malformed bytes in the text");
     return field.text();
 }
 
@@ -71,10 +75,10 @@ PropertyValue Read(const PropertyInfo& info, FuzzedDataProvider& input) {
 
 void CheckLimits(const PropertyInfo& info, const PropertyValue& value) {
     if (const int* number = std::get_if<int>(&value); number && info.int_max > info.int_min) {
-        if (*number < info.int_min || *number > info.int_max) Fail("An integer passed its limits: " + info.name);
+        if (*number < info.int_min || *number > info.int_max) fuzz::Fail("An integer passed its limits: " + info.name);
     }
     if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) {
-        Fail("A number is not finite: " + info.name);
+        fuzz::Fail("A number is not finite: " + info.name);
     }
 }
 
@@ -89,10 +93,10 @@ void CheckSurvivesTheFile(const LevelEventInfo& type, const PropertyInfo& info, 
     try {
         reread.Decode(Json::Parse(level.Encode()).AsObject());
     } catch (const JsonError& error) {
-        Fail(fmt::format("A level with a pasted {} cannot be read again: {}", info.name, error.what()));
+        fuzz::Fail(fmt::format("A level with a pasted {} cannot be read again: {}", info.name, error.what()));
     }
     if (reread.levelEvents.size() != 1 || ToString(reread.levelEvents[0][info.name]) != ToString(value)) {
-        Fail(fmt::format("A pasted {} changed in the file: {}", info.name, ToString(value)));
+        fuzz::Fail(fmt::format("A pasted {} changed in the file: {}", info.name, ToString(value)));
     }
 }
 

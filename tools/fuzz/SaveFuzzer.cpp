@@ -2,8 +2,6 @@
 // start-up and the menus ask of it. Whatever the game then saves must read back as the same values.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "FuzzSupport.h"
 #include "audio/calibration/Calibration.h"
@@ -58,19 +56,15 @@ void ReadAsTheMenusDo() {
     GetCustomWorldMinDeaths("ab");
 }
 
-[[noreturn]] void Fail(const char* why) {
-    std::fprintf(stderr, "%s\n", why);
-    std::abort();
-}
-
 // What the game wrote, it must read again, with the same values.
 void CheckSavedCopy() {
     if (PrefsJson::dict.empty()) return;
     const JsonObject saved = PrefsJson::dict;
     PrefsJson::dict = {};
-    if (!PrefsJson::Load()) Fail("The game cannot read the save that it wrote");
+    if (!PrefsJson::Load()) fuzz::Fail("The game cannot read the save that it wrote");
     // As text, since a whole number kept as a float reads back as an integer.
-    if (Json(PrefsJson::dict).ToText() != Json(saved).ToText()) Fail("The save that the game wrote reads back changed");
+    if (Json(PrefsJson::dict).ToText() != Json(saved).ToText())
+        fuzz::Fail("The save that the game wrote reads back changed");
 }
 
 }  // namespace
