@@ -9,17 +9,14 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 
-# Fused multiply-adds would make timing results differ between processors.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
-                    -Wno-missing-field-initializers -Werror)
-if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    # g++ 12 reports impossible copies inside std::string's own assignment and concatenation.
-    add_compile_options(-Wshadow=local -Wno-restrict -Wno-stringop-overflow)
-    add_link_options(-fuse-ld=gold)
-else()
-    add_compile_options(-Wshadow-uncaptured-local)
-endif()
-add_link_options(-Wl,--as-needed)
+# Fused multiply-adds would make timing results differ between processors. The fuzzers' clang knows neither g++'s
+# shadowing warning nor how to link its sanitizers with gold.
+set(gnu $<CXX_COMPILER_ID:GNU>)
+add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic $<${gnu}:-Wshadow=local> -Wnon-virtual-dtor
+                    -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
+# g++ 12 reports impossible copies inside std::string's own assignment and concatenation.
+add_compile_options($<${gnu}:-Wno-restrict> $<${gnu}:-Wno-stringop-overflow>)
+add_link_options($<${gnu}:-fuse-ld=gold> -Wl,--as-needed)
 
 if(TWOFOLD_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")

@@ -8,6 +8,7 @@
 // mutations to reach past the reader.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <list>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 #include "platform/Engine.h"
 #include "platform/device/SimulatedDevice.h"
 #include "platform/system/Files.h"
+#include "platform/system/Zip.h"
 
 namespace twofold {
 namespace {
@@ -33,6 +35,9 @@ constexpr std::string_view ZIP_SIGNATURE = "PK\x03\x04";
 constexpr int MOST_ENTRIES = 12;
 constexpr std::size_t LONGEST_NAME = 80;
 constexpr std::size_t LONGEST_CONTENT = 2048;
+
+// Where the game sees the player's home, far below the fuzzer's own.
+fs::path playerHome;
 
 enum class Kind : std::uint8_t { File, Folder, Link, Device, Pipe };
 
@@ -112,6 +117,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace twofold;
     fuzz::IsolateFromUser();
     fuzz::AbortOnCaughtExceptions();
+    // So deep that a name climbing out of the level's folder, as far as the unpacker's limit on nesting allows, still
+    // lands below the home, where the check looks.
+    playerHome = fuzz::Home();
+    for (int depth = 0; depth <= Zip::Limits{}.maxFolderDepth; ++depth) playerHome /= "up";
+    Files::CreateFolder(playerHome);
+    setenv("HOME", playerHome.c_str(), 1);
     // Reading a level's settings asks for the device's language.
     static const Engine& engine = *new Engine(std::make_unique<SimulatedDevice>(SimulatedDevice::Options{}));
     (void)engine;
@@ -122,7 +133,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace twofold;
-    const fs::path package = fuzz::Home() / "Downloads" / "level.korvanzip";
+    const fs::path package = playerHome / "Downloads" / "level.korvanzip";
     const fs::path target = LevelLibrary::levelsDir() / "level";
     Remove(package.parent_path());
     Remove(target);
