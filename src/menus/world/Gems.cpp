@@ -45,7 +45,7 @@ void GemLift::OnUpdate() {
 void GemLift::doEffect() {
     const bool down = Vec2(transform().position()) == top_;
     gem_->RunAnimation(down);
-    ShowMenuView(down ? MenuView::SecondRow : MenuView::FirstRow);
+    AimMenuCamera(down ? MenuView::SecondRow : MenuView::FirstRow);
 }
 
 void GemFerry::OnUpdate() {
@@ -58,10 +58,10 @@ void GemFerry::OnUpdate() {
 void GemFerry::doEffect() {
     auto& gem = object().Require<scrMenuMovingFloor>();
     const bool homeward = gem.atIsland;
-    if (!homeward) ShowMenuView(MenuView::Jetty);
+    if (!homeward) AimMenuCamera(MenuView::Jetty);
     gem.Hop2Xtra();
     // Without a fixed view, the tap that landed here would aim the camera back at the island.
-    if (homeward) ShowMenuView(MenuView::Home);
+    if (homeward) AimMenuCamera(MenuView::Home);
 }
 
 }  // namespace twofold

@@ -1,7 +1,6 @@
 #include "menus/world/MenuView.h"
 
 #include "gameplay/camera/scrCamera.h"
-#include "gameplay/control/scrController.h"
 
 namespace twofold {
 namespace {
@@ -30,11 +29,10 @@ int PositionStateOf(MenuView view) {
 
 }  // namespace
 
-void ShowMenuView(MenuView view) {
+void AimMenuCamera(MenuView view) {
     scrCamera& camera = *scrCamera::instance;
     camera.positionState = PositionStateOf(view);
     camera.offset = Vec3(OffsetOf(view), 0);
-    KRVBase::controller().menuPhase = view == MenuView::Home ? HOME_PHASE : AWAY_PHASE;
 }
 
 }  // namespace twofold
