@@ -8,6 +8,8 @@
 #include "drive/TestPlayer.h"
 #include "foundation/GCNS.h"
 #include "foundation/GCS.h"
+#include "foundation/JXC.h"
+#include "foundation/save/Persistence.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/floors/scrFloor.h"
 #include "journeys/SceneLook.h"
@@ -98,6 +100,47 @@ TEST_P(EveryLevel, IsWonThroughARestartAtEachCheckpointAndShowsWhatAStraightRunS
         }
     }
     EXPECT_TRUE(player.PlayToEnd());
+}
+
+// A flash, as guides on seizures count one: a tenth of full brightness gained, or lost, over a quarter of the screen in
+// a tenth of a second. Looked at ten times a second, on a grid of cells.
+constexpr int GRID_COLUMNS = 16;
+constexpr int GRID_ROWS = 9;
+constexpr float FLASH_STEP = 0.1f;
+constexpr float FLASH_SHARE = 0.25f;
+constexpr int FRAMES_APART = 6;
+
+float ShareThatFlashed(const std::vector<float>& before, const std::vector<float>& now) {
+    int brighter = 0;
+    int darker = 0;
+    for (std::size_t cell = 0; cell < now.size(); ++cell) {
+        brighter += now[cell] - before[cell] >= FLASH_STEP;
+        darker += before[cell] - now[cell] >= FLASH_STEP;
+    }
+    return static_cast<float>(std::max(brighter, darker)) / static_cast<float>(now.size());
+}
+
+TEST_P(EveryLevel, NeverFlashesWithMinimumEffects) {
+    Persistence::SetVisualEffects(VisualEffects::Minimum);
+    Driver game({.scene = GetParam()}, {.size = {64, 36}});
+    TestPlayer player(game);
+    player.Begin();
+    JXC::setAutoPlay(true);
+    std::vector<float> before = LuminanceGrid(game.Screenshot(), GRID_COLUMNS, GRID_ROWS);
+    float worst = 0;
+    double worstAt = 0;
+    while (!KRVBase::controller().CheckStateIs(PlayState::Won)) {
+        ASSERT_FALSE(KRVBase::controller().CheckStateIs(PlayState::Fail2));
+        game.Step(FRAMES_APART - 1);
+        const std::vector<float> now = LuminanceGrid(game.Screenshot(), GRID_COLUMNS, GRID_ROWS);
+        if (const float share = ShareThatFlashed(before, now); share > worst) {
+            worst = share;
+            worstAt = KRVBase::conductor().songposition_minusi();
+        }
+        before = now;
+    }
+    // The last look is the moment of winning.
+    EXPECT_LT(worst, FLASH_SHARE) << "at " << worstAt << " s of the song";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, EveryLevel, testing::ValuesIn(BuiltInLevelNames()), [](const auto& level) {
