@@ -48,9 +48,6 @@ enum Field { Shown, X, Y, Turn, Width, Height, Red, Green, Blue, Opacity, Flash,
 constexpr const char* FIELD_NAMES[] = {"shown", "x",     "y",    "turn",    "width", "height",
                                        "red",   "green", "blue", "opacity", "flash"};
 
-// What moves by itself, on a clock that starts with the scene rather than the song, or by chance: a restart puts it
-// elsewhere without anything being wrong. So are the planets, which take turns at leading, the gears, which turn on by
-// whole teeth from wherever they stood, and the floors that a beam takes after a random wait.
 template <typename... Kinds>
 bool HasAny(const SceneObject& object) {
     return std::ranges::any_of(object.components(), [](const auto& component) {
@@ -64,6 +61,9 @@ bool IsFleeting(const SceneObject& root) {
     return FLEETING.contains(root.name) || root.name.ends_with(" Sprite Trail");
 }
 
+// What moves by itself, on a clock that starts with the scene rather than the song, or by chance: a restart puts it
+// elsewhere without anything being wrong. So are the planets, which take turns at leading, the gears, which turn on by
+// whole teeth from wherever they stood, and the floors that a beam takes after a random wait.
 bool MovesByItself(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->parent()) {
         if (!at->parent() && IsFleeting(*at)) return true;
