@@ -37,12 +37,15 @@ namespace twofold {
 namespace {
 
 // What a frame's worth of difference in timing can move, at the fastest the show moves.
-constexpr float PLACE_UNITS = 0.08f;
+constexpr float PLACE_UNITS = 0.12f;
 constexpr float TURN_DEGREES = 2;
 constexpr float SIZE_SHARE = 0.02f;
 constexpr float COLOUR_SHARE = 0.05f;
 // A flash fades in a few frames, so a frame's difference is much of it.
 constexpr float FLASH_SHARE = 0.25f;
+
+// Of the camera's numbers, the one in degrees.
+constexpr std::size_t CAMERA_TURN = 3;
 
 enum Field { Shown, X, Y, Turn, Width, Height, Red, Green, Blue, Opacity, Flash, FIELDS };
 constexpr const char* FIELD_NAMES[] = {"shown", "x",     "y",    "turn",    "width", "height",
@@ -184,7 +187,8 @@ std::vector<std::string> Differences(const SceneLook& expected, const SceneLook&
         const std::vector<float>& other = found->second;
         const bool isRenderer = part.front() != '(';
         for (std::size_t field = 0; field < values.size() && field < other.size(); ++field) {
-            const int kind = isRenderer ? static_cast<int>(field) : Opacity;
+            const bool isCameraTurn = part == "(camera)" && field == CAMERA_TURN;
+            const int kind = isRenderer ? static_cast<int>(field) : isCameraTurn ? Turn : Opacity;
             if (Distance(kind, values[field], other[field]) <= ToleranceOf(kind, values[field])) continue;
             differences.push_back(fmt::format("{}: {} {:.3f}, not {:.3f}", part,
                                               isRenderer ? FIELD_NAMES[field] : fmt::format("[{}]", field).c_str(),

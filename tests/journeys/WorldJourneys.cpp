@@ -27,7 +27,8 @@ double SettledAfter(const WorldLevel& level, const std::vector<double>& times, i
     constexpr double SPARE_BEATS = 8;
     double slowest = level.bpm;
     for (const WorldLevel::TempoChange& change : level.tempoChanges) slowest = std::min(slowest, change.bpm);
-    double settled = times.at(floor);
+    // The camera, too, takes a moment to catch up with the planets after a restart.
+    double settled = times.at(floor) + SPARE_BEATS * 60 / slowest;
     for (const Placement& effect : level.effects) {
         if (effect.floor > floor) continue;
         const double beats = effect.Number("delay", 0) + effect.Number("beats", USUAL_BEATS) + SPARE_BEATS;
@@ -36,8 +37,9 @@ double SettledAfter(const WorldLevel& level, const std::vector<double>& times, i
     return settled;
 }
 
-// Where a restarted run is held up against a straight one: once the effects up to its checkpoint have ended, and just
-// before the next checkpoint. The first may lie after that checkpoint, as long as the restart that follows is there.
+// Where a restarted run is held up against a straight one: once the effects before its checkpoint have ended, and just
+// before the next checkpoint. A restart begins on the floor before the checkpoint, whose own effects play as they come.
+// The first may lie after that checkpoint, as long as the restart that follows is there.
 std::map<int, std::vector<int>> LookoutsOf(const WorldLevel& level) {
     std::map<int, std::vector<int>> lookouts;
     const std::vector<double> times = level.EntryTimes();
@@ -48,7 +50,7 @@ std::map<int, std::vector<int>> LookoutsOf(const WorldLevel& level) {
     };
     for (std::size_t i = 0; i < checkpoints.size(); ++i) {
         const int from = checkpoints[i];
-        const double settled = SettledAfter(level, times, from);
+        const double settled = SettledAfter(level, times, from - 1);
         int first = from + 1;
         while (first < last && times.at(first) < settled) ++first;
         if (first < checkpointAfter(i, 2)) lookouts[from].push_back(first);
@@ -91,7 +93,7 @@ TEST_P(EveryLevel, IsWonThroughARestartAtEachCheckpointAndShowsWhatAStraightRunS
         ASSERT_TRUE(game.StepUntil([] { return KRVBase::controller().CheckStateIs(PlayState::Fail2); }));
         player.Press();
         player.Begin();
-        ASSERT_EQ(KRVBase::controller().currentSeqID, checkpoint);
+        ASSERT_EQ(KRVBase::controller().currentSeqID, checkpoint - 1);
         for (const int floor : lookouts[checkpoint]) {
             ASSERT_TRUE(player.PlayTo(floor));
             const std::vector<std::string> differences = Differences(straight.at(floor), LookAt(player, floor));
