@@ -17,6 +17,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Json.h"
 #include "platform/system/Log.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace twofold::test {
@@ -24,81 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int SMALL_DISK_KIBIBYTES = 2048;
-
-bool WriteSmallFile(const char* path, std::string_view text) {
-    std::ofstream file(path);
-    file << text;
-    return static_cast<bool>(file.flush());
-}
-
-// Mounts of this process's own, so that a folder can be a small or read-only file system without touching the
-// machine's. Root needs no user namespace, and is not stopped by permission bits, so only a real mount will do.
-// It must come before the game starts a thread.
-bool EnterOwnMounts() {
-    const uid_t user = geteuid();
-    const gid_t group = getegid();
-    if (unshare(user == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    if (user != 0 && !(WriteSmallFile("/proc/self/setgroups", "deny") &&
-                       WriteSmallFile("/proc/self/uid_map", fmt::format("0 {} 1", user)) &&
-                       WriteSmallFile("/proc/self/gid_map", fmt::format("0 {} 1", group)))) {
-        return false;
-    }
-    return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
-// A small file system over a folder of its own.
-class SmallDisk {
-public:
-    explicit SmallDisk(fs::path folder) : folder_(std::move(folder)) {
-        fs::create_directories(folder_);
-        usable_ = EnterOwnMounts() && mount("tmpfs", folder_.c_str(), "tmpfs", 0,
-                                            fmt::format("size={}k", SMALL_DISK_KIBIBYTES).c_str()) == 0;
-    }
-
-    bool usable() const { return usable_; }
-    const fs::path& folder() const { return folder_; }
-
-    // Until not one more byte fits.
-    void FillUp() {
-        const int file = open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        ASSERT_GE(file, 0);
-        const std::string block(4096, 'x');
-        while (write(file, block.data(), block.size()) > 0) {
-        }
-        while (write(file, "x", 1) > 0) {
-        }
-        EXPECT_EQ(errno, ENOSPC);
-        close(file);
-    }
-
-    void MakeRoom() { fs::remove(folder_ / "filler"); }
-
-    void SetReadOnly(bool readOnly) {
-        ASSERT_EQ(mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr), 0)
-            << std::strerror(errno);
-    }
-
-    // What a failed write may have left: the game's temporary files are hidden ones.
-    std::vector<std::string> Leftovers() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            if (entry.path().filename().string().starts_with(".")) names.push_back(entry.path().filename());
-        }
-        return names;
-    }
-
-private:
-    fs::path folder_;
-    bool usable_ = false;
-};
+constexpr int DATA_DISK_KIBIBYTES = 2048;
 
 fs::path DataFolder() {
     return Home() / ".local/share/twofold-orbit";
 }
-
-#define SKIP_WITHOUT_MOUNTS(disk) \
-    if (!(disk).usable()) GTEST_SKIP() << "This machine lets no test mount a file system: " << std::strerror(errno)
 
 class DataFolderTrouble : public testing::Test {
 protected:
@@ -128,7 +59,7 @@ protected:
         return Log::ErrorCount() - before;
     }
 
-    SmallDisk disk{DataFolder()};
+    SmallDisk disk{DataFolder(), DATA_DISK_KIBIBYTES};
     Driver game{{.scene = "scnSplash"}};
 };
 
@@ -199,7 +130,7 @@ protected:
         game.Tap(Key::W);
     }
 
-    SmallDisk disk{Home() / "levels"};
+    SmallDisk disk{Home() / "levels", DATA_DISK_KIBIBYTES};
     const fs::path level = disk.folder() / "main.korvan";
     const fs::path backup = disk.folder() / "backup.korvan";
     Driver game{{.scene = std::string(GCNS::sceneEditor)}};

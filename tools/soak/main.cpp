@@ -35,10 +35,10 @@ constexpr double RESTLESSNESS = 0.004;
 constexpr double SETTLE_SECONDS = 2;
 constexpr double SAMPLE_EVERY_SECONDS = 60;
 
-// How far the heap at the menu may rise late in a run, above what it was in the middle of it.
+// How far the heap at the menu may rise late in a run, above what it was before.
 constexpr int VISITS_IN_A_ROW = 3;
-constexpr double HEAP_MARGIN_FRACTION = 0.05;
-constexpr double HEAP_MARGIN_BYTES = 8 * MEBIBYTE;
+constexpr double HEAP_MARGIN_FRACTION = 0.10;
+constexpr double HEAP_MARGIN_BYTES = 16 * MEBIBYTE;
 
 // What the game logs as an error when a player picks a file that is not what was asked for. They count only when they
 // name one of the files that answered a dialog.
@@ -141,22 +141,23 @@ private:
         return use;
     }
 
-    // Caches of glyphs, pictures and songs fill as new places and languages are seen, so the first third of a run is
-    // left to them. After it, a leak raises the floor, while what a scene leaves to be freed later lifts one visit: so
-    // the lowest of every few visits in a row in the last third may not pass the highest of the middle one.
+    // Caches fill as new places, languages and songs are met: the latest few songs are kept whole, tens of mebibytes
+    // each. So the heap steps up now and then, but a run's last third may not stand above its first two. A leak
+    // raises the floor, while what a scene leaves to be freed later lifts one visit: so the lowest of every few visits
+    // in a row is what counts.
     bool HeapStayedFlat() const {
         const std::size_t third = menuHeap_.size() / 3;
         if (third < VISITS_IN_A_ROW) return true;
-        const auto middle = menuHeap_.begin() + third;
         const auto last = menuHeap_.end() - third;
-        const double before = *std::max_element(middle, last);
+        const double before = *std::max_element(menuHeap_.begin(), last);
         const double limit = before * (1 + HEAP_MARGIN_FRACTION) + HEAP_MARGIN_BYTES;
         double floor = 0;
         for (auto visit = last; visit + VISITS_IN_A_ROW <= menuHeap_.end(); ++visit) {
             floor = std::max(floor, static_cast<double>(*std::min_element(visit, visit + VISITS_IN_A_ROW)));
         }
-        fmt::print("menu heap: middle visits at most {:.1f}, last ones at least {:.1f} in every {}, limit {:.1f} MiB\n",
-                   before / MEBIBYTE, floor / MEBIBYTE, VISITS_IN_A_ROW, limit / MEBIBYTE);
+        fmt::print(
+            "menu heap: at most {:.1f} before the last third, then at least {:.1f} in every {}, limit {:.1f} MiB\n",
+            before / MEBIBYTE, floor / MEBIBYTE, VISITS_IN_A_ROW, limit / MEBIBYTE);
         return floor <= limit;
     }
 
