@@ -2,6 +2,7 @@
 
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "drive/MemoryUse.h"
 #include "platform/input/Input.h"
 #include "support/TestSupport.h"
 
@@ -52,6 +53,16 @@ TEST_F(DriverCommands, ABadCommandAnswersWithAnErrorAndDoesNothing) {
     EXPECT_TRUE(game.running());
     EXPECT_FALSE(Input::AnyHeld());
     EXPECT_EQ(Input::mousePosition(), Vec2(0));
+}
+
+// Offscreen no swap hands the frames to the software driver, which kept all of them: a hundred mebibytes every few
+// seconds of drawing.
+TEST(Driver, DrawingEveryFrameHoldsOnToNothing) {
+    Driver game({.scene = "scnMobileMenu"}, {.drawEveryFrame = true});
+    game.StepSeconds(2);
+    const MemoryUse before = MemoryUse::Now();
+    game.StepSeconds(4);
+    EXPECT_LT(MemoryUse::Now().heapBytes - before.heapBytes, 16 << 20);
 }
 
 }  // namespace

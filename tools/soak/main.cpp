@@ -16,9 +16,9 @@
 #include <unistd.h>
 
 #include "drive/Driver.h"
+#include "drive/MemoryUse.h"
 #include "foundation/GCNS.h"
 #include "platform/system/Log.h"
-#include "soak/MemoryUse.h"
 #include "soak/Wanderer.h"
 
 namespace twofold {
@@ -34,6 +34,7 @@ constexpr double RESTLESSNESS = 0.004;
 // Memory is read on arriving at the menu, once the arrival has settled, and anyway this often.
 constexpr double SETTLE_SECONDS = 2;
 constexpr double SAMPLE_EVERY_SECONDS = 60;
+constexpr double PICTURE_EVERY_SECONDS = 0.1;
 
 // How far the heap at the menu may rise late in a run, above what it was before.
 constexpr int VISITS_IN_A_ROW = 3;
@@ -90,6 +91,11 @@ public:
     bool Run() {
         while (game_.running() && simulated() < seconds_ && errors_.empty()) {
             if (wanderer_.secondsInScene() > STUCK_SECONDS || wanderer_.Chance(RESTLESSNESS)) wanderer_.Travel();
+            if (simulated() >= nextPicture_) {
+                // What is drawn is soaked too, though not every frame: that would take the software renderer hours.
+                game_.device().RequestPicture();
+                nextPicture_ = simulated() + PICTURE_EVERY_SECONDS;
+            }
             wanderer_.Act();
             Watch();
         }
@@ -171,6 +177,7 @@ private:
     std::optional<double> arrivedAtMenu_;
     bool menuSampled_ = false;
     double nextSample_ = 0;
+    double nextPicture_ = 0;
     std::vector<std::int64_t> menuHeap_;
 };
 

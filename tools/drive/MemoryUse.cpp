@@ -1,4 +1,4 @@
-#include "soak/MemoryUse.h"
+#include "drive/MemoryUse.h"
 
 #include <cstddef>
 #include <fstream>
