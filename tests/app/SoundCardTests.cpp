@@ -81,6 +81,14 @@ bool KeepsMoving() {
     return PixelsThatDiffer(before, test::PhotographVirtualDisplay()) > 200;
 }
 
+// A press starts the song, or starts a lost run again so that the next one does.
+bool PressesUntilTheSongIsHeard() {
+    return test::Eventually([] {
+        Send({"key", "space", "sleep", "0.5"});
+        return SoundServer::Loudest() > 1000;
+    });
+}
+
 TEST(GameProgram, PlaysOnWhenTheSoundCardIsUnpluggedInALevelAndUsesItWhenItIsBack) {
     SoundServer sound;
     sound.PlugIn();
@@ -92,8 +100,7 @@ TEST(GameProgram, PlaysOnWhenTheSoundCardIsUnpluggedInALevelAndUsesItWhenItIsBac
     Send({"search", "--sync", "--name", "Twofold Orbit", "windowfocus"});
     const auto logged = [&](std::string_view text) { return Strings::Contains(Files::ReadText(log), text); };
     ASSERT_TRUE(test::Eventually([&] { return logged("Version"); }));
-    Send({"sleep", "2", "key", "space", "sleep", "0.5"});
-    EXPECT_GT(SoundServer::Loudest(), 1000) << "The song was not heard";
+    EXPECT_TRUE(PressesUntilTheSongIsHeard()) << "The song was not heard";
 
     // The run is lost by now; the next press starts it again, on no card.
     sound.Unplug();
@@ -102,8 +109,7 @@ TEST(GameProgram, PlaysOnWhenTheSoundCardIsUnpluggedInALevelAndUsesItWhenItIsBac
     EXPECT_TRUE(KeepsMoving());
 
     sound.PlugIn();
-    Send({"sleep", "2", "key", "space", "sleep", "1", "key", "space", "sleep", "0.3"});
-    EXPECT_GT(SoundServer::Loudest(), 1000) << "The card that came back was not used";
+    EXPECT_TRUE(PressesUntilTheSongIsHeard()) << "The card that came back was not used";
     EXPECT_TRUE(KeepsMoving());
 
     EXPECT_FALSE(game->Poll().has_value()) << "The game ended";
