@@ -58,8 +58,9 @@ TEST_F(DriverCommands, ABadCommandAnswersWithAnErrorAndDoesNothing) {
 // Offscreen no swap hands the frames to the software driver, which kept all of them: a hundred mebibytes every few
 // seconds of drawing.
 TEST(Driver, DrawingEveryFrameHoldsOnToNothing) {
-    Driver game({.scene = "scnMobileMenu"}, {.drawEveryFrame = true});
-    game.StepSeconds(2);
+    // A scene without a song, which would fill memory as it is decoded; the first seconds load what is drawn.
+    Driver game({.scene = "scnEditor"}, {.drawEveryFrame = true});
+    game.StepSeconds(6);
     const MemoryUse before = MemoryUse::Now();
     game.StepSeconds(4);
     EXPECT_LT(MemoryUse::Now().heapBytes - before.heapBytes, 16 << 20);
