@@ -1,6 +1,7 @@
 # Language level, warnings, optimisation and the compiler cache.
 option(TWOFOLD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(TWOFOLD_FUZZ "Build the coverage-guided fuzzers of tools/fuzz; needs clang" OFF)
+option(TWOFOLD_SANITIZE_THREAD "Build with the thread sanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -36,6 +37,11 @@ if(TWOFOLD_FUZZ)
                         -fno-omit-frame-pointer)
     add_compile_definitions(TWOFOLD_SANITIZE TWOFOLD_FUZZ _GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+if(TWOFOLD_SANITIZE_THREAD)
+    set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_compile_definitions(TWOFOLD_SANITIZE_THREAD)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)
