@@ -37,6 +37,8 @@ if(TWOFOLD_FUZZ)
                         -fno-omit-frame-pointer)
     add_compile_definitions(TWOFOLD_SANITIZE TWOFOLD_FUZZ _GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(TWOFOLD_SANITIZE_THREAD)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
