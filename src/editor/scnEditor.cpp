@@ -152,26 +152,25 @@ void scnEditor::HandleInput() {
 }
 
 void scnEditor::HandleEscape() {
-    if (panels->showingShortcuts()) {
-        panels->ShowShortcutsPanel(false);
-    } else if (selection.span().empty()) {
+    if (selection.span().empty()) {
         panels->ToggleFileActionsPanel();
     } else {
         selection.DeselectFloors();
     }
 }
 
-// A play-test changes nothing in the level, so neither its start nor its end is a step of the history.
+// A play-test changes nothing in the level, but it deselects the floor that it starts from and selects it again at
+// its end, and each of those is a step of the history like any other change of selection.
 void scnEditor::Play() {
     const bool possible = floorCount() > 1 && paused();
     playAwaitsSong_ = possible && customLevel().songIsLoading();
     if (!possible || playAwaitsSong_) return;
 
-    const auto step = history.Unrecorded();
     selectedFloorCached_ = selection.single().value_or(0);
     ui::ClearFocus();
     panels->CloseMenus();
     selection.DeselectFloors();
+    const auto step = history.Unrecorded();
     RemakePath();
     EditorView::ClearFloorGlows();
     EditorView::PlaceCamera(floor(selectedFloorCached_).transform().position());
@@ -183,11 +182,19 @@ void scnEditor::Play() {
 }
 
 void scnEditor::SwitchToEditMode() {
-    const auto step = history.Unrecorded();
     const int reached = controller().currentSeqID;
-    if (!hasInterface()) BeginEditing();
-    TogglePause();
-    selection.SelectFloor(selectedFloorCached_, false);
+    const auto reselect = [this] {
+        TogglePause();
+        selection.SelectFloor(selectedFloorCached_, false);
+    };
+    if (hasInterface()) {
+        reselect();
+    } else {
+        // Coming from standalone play, editing begins here, and its first selection is no step.
+        const auto step = history.Unrecorded();
+        BeginEditing();
+        reselect();
+    }
     EditorView::JumpToFloor(std::clamp(reached, 0, floorCount() - 1));
 }
 

@@ -2,6 +2,7 @@
 
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "drive/MemoryUse.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Text.h"
@@ -75,6 +76,17 @@ TEST_F(DriverCommands, TextsTellAnOverflowAndAMissingGlyph) {
     EXPECT_THAT(fits, testing::IsSupersetOf({testing::Pair("Орбита 軌道 궤도 きどう", true),
                                              testing::Pair("A sentence far too long for its little box", false),
                                              testing::Pair("Planet \U0010FFFD", false)}));
+}
+
+// Offscreen no swap hands the frames to the software driver, which kept all of them: a hundred mebibytes every few
+// seconds of drawing.
+TEST(Driver, DrawingEveryFrameHoldsOnToNothing) {
+    // A scene without a song, which would fill memory as it is decoded; the first seconds load what is drawn.
+    Driver game({.scene = "scnEditor"}, {.drawEveryFrame = true});
+    game.StepSeconds(6);
+    const MemoryUse before = MemoryUse::Now();
+    game.StepSeconds(4);
+    EXPECT_LT(MemoryUse::Now().heapBytes - before.heapBytes, 16 << 20);
 }
 
 }  // namespace

@@ -191,7 +191,8 @@ TEST(Play, AFailAfterACheckpointResumesThereInTime) {
     run.player.PlayTo(checkpoint + 3);
     run.LoseAndRetry();
     EXPECT_EQ(run.controller().currentState(), PlayState::Checkpoint);
-    EXPECT_EQ(run.controller().currentSeqID, checkpoint);
+    // On the floor before, so that the checkpoint's own show plays again.
+    EXPECT_EQ(run.controller().currentSeqID, checkpoint - 1);
     EXPECT_GT(Persistence::GetPercentCompletion(0), 0.3);
 
     ASSERT_TRUE(run.player.PlayToEnd());

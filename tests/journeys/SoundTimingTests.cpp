@@ -179,9 +179,11 @@ TEST_P(SoundTiming, HitSoundsFallOnTheirFloorsAfterACheckpointRestart) {
     const Handle<scrConductor> failedRun = scrConductor::instance;
     player.Press();
     ASSERT_TRUE(game.StepUntil([&] { return !failedRun && scrConductor::instance; }));
-    ASSERT_EQ(GCS::checkpointNum, checkpoint);
+    const int restart =
+        checkpoint + KRVBase::lm().listFloors.at(checkpoint)->object().Get<ffxCheckpoint>()->checkpointTileOffset;
+    ASSERT_EQ(GCS::checkpointNum, restart);
 
-    BeginListening(checkpoint);
+    BeginListening(restart);
     // In the frames in which the scrub itself holds the sound.
     PauseFor(10);
     ASSERT_TRUE(game.StepUntil([] { return KRVBase::controller().CheckStateIs(PlayState::PlayerControl); }));

@@ -79,11 +79,14 @@ void EditorHistory::Travel(States& from, States& to) {
 
 void EditorHistory::Restore(LevelState state) {
     const LevelData before = std::exchange(scnEditor::levelData(), std::move(state.data));
+    printe(scnEditor::levelData().pathData);
     editor_.RemakePath();
     ReloadMedia(editor_, before);
 
     if (state.selectedFloors.empty()) {
         editor_.selection.DeselectFloors();
+    } else if (state.selectedFloors.size() == 1) {
+        editor_.selection.SelectFloor(state.selectedFloors.first);
     } else {
         editor_.selection.MultiSelectFloors(state.selectedFloors.first, state.selectedFloors.last, false);
     }

@@ -22,10 +22,11 @@ struct Command {
     void (*run)(scnEditor&);
 };
 
-// Only the first whose key went down.
-void RunFirst(std::span<const Command> commands, scnEditor& editor) {
+// Only the first whose key went down. False when none did.
+bool RunFirst(std::span<const Command> commands, scnEditor& editor) {
     const auto found = std::ranges::find_if(commands, Input::WentDown, &Command::key);
     if (found != commands.end()) found->run(editor);
+    return found != commands.end();
 }
 
 void StepSelection(scnEditor& editor, int step) {
@@ -33,16 +34,44 @@ void StepSelection(scnEditor& editor, int step) {
     if (!floors.empty()) editor.selection.SelectFloor((step < 0 ? floors.first : floors.last) + step);
 }
 
-// Moves the end of the selection that is not its anchor, as far as the path allows.
-void ExtendSelection(scnEditor& editor, int steps) {
-    const FloorSpan floors = editor.selection.span();
-    if (floors.empty()) return;
-    const int anchor = editor.selection.single().value_or(editor.selection.multiSelectPoint());
-    const int end = anchor == floors.first ? floors.last : floors.first;
-    const int newEnd = std::clamp(end + steps, 0, scnEditor::floorCount() - 1);
-    if (newEnd == end) return;
-    editor.selection.MultiSelectFloors(anchor, newEnd, true);
-    if (std::abs(steps) == 1) EditorView::JumpToFloor(newEnd);
+// Moves the end of the selection that is not its anchor by a floor. A range that reaches the end of the path is
+// selected again, which is a step of the history like any other selection.
+void ExtendSelection(scnEditor& editor, int step) {
+    FloorSelection& selection = editor.selection;
+    const FloorSpan floors = selection.span();
+    const int anchor = selection.multiSelectPoint();
+    const int last = scnEditor::floorCount() - 1;
+    int end = 0;
+    if (const std::optional<int> selected = selection.single()) {
+        end = *selected + step;
+        if (end < 0 || end > last) return;
+        selection.MultiSelectFloors(*selected, end, true);
+    } else if (selection.isRange()) {
+        const bool grows = step < 0 ? floors.first < anchor : floors.last > anchor;
+        end = grows ? std::clamp((step < 0 ? floors.first : floors.last) + step, 0, last)
+                    : (step < 0 ? floors.last : floors.first) + step;
+        selection.MultiSelectFloors(end, anchor, false);
+    } else {
+        return;
+    }
+    EditorView::JumpToFloor(end);
+}
+
+// From the selected floor, or the anchor of the range, to an end of the path.
+void SelectUpToEnd(scnEditor& editor, bool toLast) {
+    FloorSelection& selection = editor.selection;
+    const int end = toLast ? scnEditor::floorCount() - 1 : 0;
+    if (const std::optional<int> selected = selection.single()) {
+        selection.MultiSelectFloors(*selected, end, true);
+    } else if (selection.isRange()) {
+        selection.MultiSelectFloors(end, selection.multiSelectPoint(), false);
+    }
+}
+
+// The selected floor is selected again, which makes a step of the history as every selection does.
+void ToggleFloorNumbers(scnEditor& editor) {
+    editor.aids->ToggleFloorNumbers();
+    if (const std::optional<int> selected = editor.selection.single()) editor.selection.SelectFloor(*selected, false);
 }
 
 void Delete(scnEditor& editor, bool backspace) {
@@ -109,8 +138,8 @@ constexpr Command CTRL_SHIFT_COMMANDS[] = {
     {Key::S, [](scnEditor& e) { e.files->SaveLevelAs(); }},
     {Key::O, [](scnEditor& e) { e.files->OpenRecent(); }},
     {Key::L, [](scnEditor& e) { e.floorEditing.FlipSelection(false); }},
-    {Key::Left, [](scnEditor& e) { ExtendSelection(e, -scnEditor::floorCount()); }},
-    {Key::Right, [](scnEditor& e) { ExtendSelection(e, scnEditor::floorCount()); }},
+    {Key::Left, [](scnEditor& e) { SelectUpToEnd(e, false); }},
+    {Key::Right, [](scnEditor& e) { SelectUpToEnd(e, true); }},
     {Key::V, [](scnEditor& e) { e.clipboard.PasteEventsOnTop(); }},
 };
 
@@ -123,7 +152,7 @@ constexpr Command CTRL_COMMANDS[] = {
     {Key::Period, [](scnEditor& e) { e.floorEditing.RotateSelection(true); }},
     {Key::Slash, [](scnEditor& e) { e.floorEditing.RotateSelection180(); }},
     {Key::H, [](scnEditor& e) { e.panels->ToggleShortcutsPanel(); }},
-    {Key::F, [](scnEditor& e) { e.aids->ToggleFloorNumbers(); }},
+    {Key::F, ToggleFloorNumbers},
     {Key::U, [](scnEditor& e) { e.popups->ShowPopup(true, PopupType::OpenURL, false); }},
     {Key::N, [](scnEditor& e) { e.files->NewLevel(); }},
     {Key::O, [](scnEditor& e) { e.files->OpenLevel(); }},
@@ -142,15 +171,19 @@ constexpr Command CTRL_COMMANDS[] = {
 
 void Run(scnEditor& editor) {
     if (Input::CtrlHeld() || Input::Held(Key::LeftCommand) || Input::Held(Key::RightCommand)) {
-        return RunFirst(Input::ShiftHeld() ? std::span<const Command>(CTRL_SHIFT_COMMANDS) : CTRL_COMMANDS, editor);
+        RunFirst(Input::ShiftHeld() ? std::span<const Command>(CTRL_SHIFT_COMMANDS) : CTRL_COMMANDS, editor);
+        return;
     }
     if (Input::ShiftHeld()) {
         RunFirst(SHIFT_COMMANDS, editor);
     } else {
         RunFirst(VIEW_COMMANDS, editor);
-        RunFirst(SELECTION_COMMANDS, editor);
-        AddEventByNumber(editor);
-        if (Input::WentDown(Key::A) && editor.selection.span().empty()) editor.mascot->ToggleAuto();
+        // With the selection that those left.
+        if (editor.selection.span().empty()) {
+            if (Input::WentDown(Key::A)) editor.mascot->ToggleAuto();
+        } else if (!RunFirst(SELECTION_COMMANDS, editor)) {
+            AddEventByNumber(editor);
+        }
     }
     CreateFloorByLetter(editor);
 }

@@ -24,9 +24,9 @@ float Degrees(double radians) {
 
 // A floor that is left the way it was entered is circled once.
 float SweepDegrees(const FloorSweep& floor) {
-    constexpr float NO_TURN_DEGREES = 0.01f;
-    const float sweep = Degrees(scrMisc::GetAngleMoved(floor.entryangle, floor.exitangle, !floor.isCCW));
-    return sweep < NO_TURN_DEGREES ? 360 : sweep;
+    constexpr double NO_TURN_RADIANS = 1e-6;
+    const double sweep = scrMisc::GetAngleMoved(floor.entryangle, floor.exitangle, !floor.isCCW);
+    return std::abs(sweep) <= NO_TURN_RADIANS ? 360 : Degrees(sweep);
 }
 
 float Clockwise(const FloorSweep& floor) {
@@ -81,13 +81,16 @@ void EventIndicator::Turn(float angleOffset) {
 
 void EventMarkers::ShowEventIndicators(scrFloor* floor) {
     for (const Handle<EventIndicator>& indicator : std::exchange(indicators_, {})) indicator->object().Destroy();
+    // Events that could be delayed but are not drawn keep their place in the order all the same.
+    int place = 0;
     for (const KORVAN::LevelEvent& evnt : scnEditor::events()) {
         if (!floor) break;
         if (evnt.floor != floor->seqID || !evnt.Has("angleOffset")) continue;
+        ++place;
         if (KORVAN::EditorConstants::IsSoloType(evnt.eventType)) continue;
         auto& indicator = gc().template_eventIndicator.Instantiate(&object()).Require<EventIndicator>();
         indicators_.emplace_back(indicator);
-        indicator.Init(evnt, *floor, SortingOrders::ABOVE_PLANETS + 2 * static_cast<int>(indicators_.size()));
+        indicator.Init(evnt, *floor, SortingOrders::ABOVE_PLANETS + 2 * place);
     }
     EventCircle->object().SetActive(!indicators_.empty());
     if (!indicators_.empty()) ShowArc(*floor);

@@ -24,7 +24,9 @@ std::string scrShortcutText::Text() const {
         keys = JXString::Get("editor.shortcuts.either",
                              {{"[first]", keys}, {"[second]", KeyComboToString(false, false, otherKeyCode)}});
     }
-    return fmt::format("{}{}:</color> {}", KEY_COLOR, keys, description);
+    // A full-width colon holds its own space.
+    const std::string colon = JXString::GetColon();
+    return fmt::format("{}{}{}</color>{}{}", KEY_COLOR, keys, colon, colon == ":" ? " " : "", description);
 }
 
 std::string WithShortcutHint(std::string_view caption, bool control, bool shift, Key key) {

@@ -36,7 +36,7 @@ void ffxRatPhase::doEffect() {
 
 void ffxDamageRat::OnStart() {
     if (ratObj) return;
-    if (const SceneObject* rat = Stage::Get().Find("ratBoss")) ratObj = rat->Get<SpriteRenderer>();
+    if (const SceneObject* rat = Stage::Get().Find(CREATURE_NAME)) ratObj = rat->Get<SpriteRenderer>();
 }
 
 void ffxDamageRat::doEffect() {

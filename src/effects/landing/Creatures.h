@@ -1,6 +1,7 @@
 // One-shot effects of the goat and of the rat that eats the track.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "effects/ffxBase.h"
@@ -36,7 +37,8 @@ public:
 // The floors behind this one fly into the rat, which flashes and shudders.
 class ffxDamageRat final : public ffxBase {
 public:
-    // Unless the scene sets it, the sprite of the object named "ratBoss". Without one nothing happens.
+    static constexpr std::string_view CREATURE_NAME = "ratBoss";
+    // Unless the scene sets it, the sprite of the object named CREATURE_NAME. Without one nothing happens.
     static inline Handle<SpriteRenderer> ratObj;
 
     void doEffect() override;

@@ -1,6 +1,7 @@
 #include "effects/screen/scrFlash.h"
 
 #include "audio/scrConductor.h"
+#include "effects/EffectGates.h"
 #include "foundation/GCS.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,8 +23,10 @@ struct {
 
 }  // namespace
 
+// The game's own flashes, of a win, a checkpoint or a miss, spare those who asked for minimum effects, as the levels'
+// flashes do.
 void scrFlash::Flash(Color start, float duration) {
-    if (GCS::d_flash) FlashEx(start, Colors::Clear, duration);
+    if (GCS::d_flash && VisualEffectsAreOn()) FlashEx(start, Colors::Clear, duration);
 }
 
 void scrFlash::FlashEx(Color start, Color end, float duration) {
@@ -43,6 +46,7 @@ void scrFlash::FlashBlackStay() {
 }
 
 void scrFlash::OnDamage() {
+    if (!VisualEffectsAreOn()) return;
     flash.colortimer = flash.colorduration / 2;
     flash.colorStart = Colors::Red.WithAlpha(0.5f);
 }

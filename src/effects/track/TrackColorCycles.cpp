@@ -56,6 +56,10 @@ void TrackColorCycles::Stop(const SpriteRenderer& tile) {
     if (instance_) instance_->cycles_.erase(&tile);
 }
 
+bool TrackColorCycles::IsCycling(const SpriteRenderer& tile) {
+    return instance_ && instance_->lifeline_.active() && instance_->cycles_.contains(&tile);
+}
+
 int TrackColorCycles::updateOrder() const {
     return UpdateOrder::AFTER_CAMERA;
 }

@@ -28,6 +28,7 @@ public:
     // Tints the tile from `phase` on, in unscaled time. A cycle without a length shows its first colour.
     static void Start(SpriteRenderer& tile, const ColorCycle& cycle, float seconds, float phase);
     static void Stop(const SpriteRenderer& tile);
+    static bool IsCycling(const SpriteRenderer& tile);
 
 private:
     struct Running {

@@ -156,7 +156,11 @@ void scrController::RebuildUpToCheckpoint() {
     camy->ViewObjectInstant(chosenplanet->transform(), false);
     speed = floor.speed;
 
-    for (int passed = 0; passed <= checkpoint; ++passed) ReplayLanding(*floors[passed]);
+    for (int passed = 0; passed <= checkpoint; ++passed) {
+        // The first floor is where a straight run starts, not one it passed.
+        if (passed > 0) floors[passed]->ShowAsPassed();
+        ReplayLanding(*floors[passed]);
+    }
     if (scrVfxPlus::instance) {
         const ffxCheckpoint* marker = floor.object().Get<ffxCheckpoint>();
         const int rebuiltFloor = marker && marker->scrubFourBack ? FindScrubStart(checkpoint, false) : checkpoint;

@@ -31,6 +31,8 @@ public:
     void ExpectLanding() { overlays_.PrepareGlows(object()); }
     // A planet has landed.
     void LightUp(HitMargin hitmargin);
+    // As a planet leaves it; also for the floors that a restart from a checkpoint passes over.
+    void ShowAsPassed();
     void SetToRandomColor();
     void OnBeat() override;
     void ForceSnap();

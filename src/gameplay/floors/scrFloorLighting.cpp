@@ -30,17 +30,18 @@ const T& EntryOf(const std::vector<T>& list, int index) {
 }  // namespace
 
 void scrFloor::LightUp(HitMargin hitmargin) {
-    hasLit = true;
     if (GCS::typingMode) LeaveTypedLetter();
-
-    if (!GCS::perfectOnlyMode) {
-        SetToRandomColor();
-    } else if (sceneName() != "scnNewIntro") {
+    ShowAsPassed();
+    if (GCS::perfectOnlyMode && sceneName() != "scnNewIntro") {
         if (hitmargin == HitMargin::LatePerfect) SetTileColor(Colors::Red);
         if (hitmargin == HitMargin::Perfect) SetTileColor(Colors::White);
         if (hitmargin == HitMargin::EarlyPerfect) SetTileColor(Colors::Blue);
     }
+}
 
+void scrFloor::ShowAsPassed() {
+    hasLit = true;
+    if (!GCS::perfectOnlyMode) SetToRandomColor();
     if (!scrVfx::instance || scrVfx::instance->tileFlashStyle != TileFlashStyle::AlwaysBlack) ShowGlows(true);
     ListenToBeats();
 }

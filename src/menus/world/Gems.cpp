@@ -50,7 +50,7 @@ void GemLift::doEffect() {
     const bool down = Vec2(transform().position()) == top_;
     gem_->RunAnimationGlobal(down);
     gem_->MoveCamera(down);
-    EnterMenuView(down ? MenuView::SecondRow : MenuView::FirstRow);
+    OffsetMenuCamera(down ? MenuView::SecondRow : MenuView::FirstRow);
 }
 
 scrMenuMovingFloor& GemFerry::gem() const {
@@ -74,9 +74,9 @@ void GemFerry::doEffect() {
         ferry.Hop2Xtra();
         // Without a fixed view, the tap that landed here would aim the camera back at the island.
         ferry.MoveCameraX(false);
-        return EnterMenuView(MenuView::Home);
+        return OffsetMenuCamera(MenuView::Home);
     }
-    EnterMenuView(MenuView::Jetty);
+    OffsetMenuCamera(MenuView::Jetty);
     if (Persistence::GetUnlockedXtra()) return ferry.Hop();
     scrCamera::instance->positionState = scrCamera::hopGem;
     ferry.Hop();

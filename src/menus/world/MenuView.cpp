@@ -1,7 +1,6 @@
 #include "menus/world/MenuView.h"
 
 #include "gameplay/camera/scrCamera.h"
-#include "gameplay/control/scrController.h"
 
 namespace twofold {
 namespace {
@@ -30,14 +29,13 @@ int PositionStateOf(MenuView view) {
 
 }  // namespace
 
-void ShowMenuView(MenuView view) {
+void AimMenuCamera(MenuView view) {
     scrCamera::instance->positionState = PositionStateOf(view);
-    EnterMenuView(view);
+    OffsetMenuCamera(view);
 }
 
-void EnterMenuView(MenuView view) {
+void OffsetMenuCamera(MenuView view) {
     scrCamera::instance->offset = Vec3(OffsetOf(view), 0);
-    KRVBase::controller().menuPhase = view == MenuView::Home ? HOME_PHASE : AWAY_PHASE;
 }
 
 }  // namespace twofold

@@ -87,6 +87,13 @@ bool SimulatedDevice::OpenExternally(const std::string& target) {
     return true;
 }
 
+// A window's swap hands the frame to the driver. Offscreen nothing else would, and a software driver keeps every
+// frame's work, and what it frees, until it is told to finish.
+void SimulatedDevice::Present() {
+    glFlush();
+    pictureRequested_ = false;
+}
+
 std::vector<std::uint8_t> SimulatedDevice::ReadPixels() {
     const IVec2 size = displayState_.screenSize;
     const std::ptrdiff_t rowBytes = size.x * BYTES_PER_PIXEL;

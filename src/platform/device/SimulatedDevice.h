@@ -27,7 +27,7 @@ public:
     void RequireGraphics() override;
     bool wantsPicture() const override { return options_.drawEveryFrame || pictureRequested_; }
     unsigned ScreenFramebuffer() override;
-    void Present() override { pictureRequested_ = false; }
+    void Present() override;
     std::vector<Resolution> resolutions() const override;
 
     AudioOutputInfo audioOutput() const override { return output; }

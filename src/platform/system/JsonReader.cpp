@@ -28,6 +28,16 @@ Json NumberFrom(std::string_view word) {
     return isFloat ? Json(Strings::ParseFloat(word).value_or(0)) : Json(Strings::ParseInt(word).value_or(0));
 }
 
+// Malformed bytes become the replacement character, as the writer would write them, so that a text reads back as it
+// was read, and two keys that differ only in malformed bytes are one key and not two that the writer merges.
+std::string WellFormed(std::string text) {
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return text;
+    std::string wellFormed;
+    wellFormed.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) Utf8::Append(wellFormed, Utf8::Next(text, at));
+    return wellFormed;
+}
+
 // Moves the top of a stack into a vector of exactly the right size.
 template <typename T>
 std::vector<T> PopFrom(std::vector<T>& stack, std::size_t first) {
@@ -119,7 +129,7 @@ private:
             AppendEscaped(result);
             result += TakePlainRun();
         }
-        return result;
+        return WellFormed(std::move(result));
     }
 
     std::string_view TakePlainRun() {

@@ -64,7 +64,7 @@ void CreatureKinds::Goat(SceneryJob& job) {
 
 void CreatureKinds::Rat(SceneryJob& job) {
     SceneObject& body = AddBodyByTrack(job, RAT_PLACE);
-    body.name = "ratBoss";
+    body.name = std::string(ffxDamageRat::CREATURE_NAME);
     body.Add<SpriteRenderer>(Art::Get("effects/rat"));
     AddPart(body, "Eye", "effects/rat-eye", RAT_EYE).color = RAT_EYE_COLOUR;
 }

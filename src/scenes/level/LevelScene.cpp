@@ -34,6 +34,10 @@ void SetUpSong(scrConductor& conductor, const WorldLevel& level) {
     conductor.hitSoundVolume = level.hitSoundVolume;
 }
 
+// A restart begins a floor before the checkpoint, so that the show placed on the checkpoint's own floor plays again as
+// it did in the run that reached it, rather than standing finished.
+constexpr int RESTART_OFFSET_FLOORS = -1;
+
 void LayTrack(const PlayRig& rig, const WorldLevel& level) {
     scrLevelMaker& maker = rig.levelMaker;
     maker.leveldata = level.path;
@@ -42,7 +46,9 @@ void LayTrack(const PlayRig& rig, const WorldLevel& level) {
     maker.MakeLevel(level.LayOut(rig.controller.startRadius()));
     // Not as `tilecolor`, which would multiply every colour that an effect gives the track.
     for (const Handle<scrFloor>& floor : maker.listFloors) floor->SetColor(level.track.colour);
-    for (const int floor : level.checkpoints) maker.listFloors.at(floor)->object().Add<ffxCheckpoint>();
+    for (const int floor : level.checkpoints) {
+        maker.listFloors.at(floor)->object().Add<ffxCheckpoint>().checkpointTileOffset = RESTART_OFFSET_FLOORS;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/world/WorldParts.h"
 
+#include "effects/landing/SwitchEffects.h"
 #include "gameplay/camera/Layers.h"
 #include "gameplay/camera/scrCamera.h"
 #include "gameplay/floors/scrFloor.h"
@@ -40,7 +41,10 @@ void LayRoad(SceneObject& parent, IVec2 from, IVec2 to, std::optional<MenuView> 
     const IVec2 step = glm::sign(to - from);
     for (IVec2 tile = from;; tile += step) {
         scrFloor& floor = BuildMenuFloor(tile, &parent);
-        if (view) floor.object().Add<ffxSetMenuView>(*view);
+        if (view) {
+            floor.object().Add<ffxSetMenuView>(*view);
+            floor.object().Add<ffxSetMenuPhase>().phase = PhaseOf(*view);
+        }
         if (tile == to) return;
     }
 }

@@ -19,7 +19,8 @@ inline constexpr look::TextRole NOTE{20, Color::Rgb(0xC9CFF2)};
 // With the menu's music and sky.
 PlayRig BuildMenuWorldRig();
 
-// Floors in a straight line, both ends included. A landing on one turns the camera to `view`.
+// Floors in a straight line, both ends included. A landing on one turns the camera to `view` and sets the menu phase
+// that goes with it.
 void LayRoad(SceneObject& parent, IVec2 from, IVec2 to, std::optional<MenuView> view = {});
 
 // A floor that travels to one of scrController's destinations.

@@ -68,6 +68,16 @@ TEST(SaveFile, ValuesSurviveARelaunch) {
     EXPECT_TRUE(GetSamuraiMode(false));
 }
 
+TEST(SaveFile, KeysThatDifferOnlyInMalformedBytesReadBackAsWritten) {
+    // The writer gave both the same name, so the save read back with one value fewer than it was written with.
+    LaunchWith("{\"a\xff\": 1, \"a\xfe\": 2}");
+    Save();
+    const std::string written = Json(PrefsJson::dict).ToText();
+    Relaunch();
+    EXPECT_EQ(Json(PrefsJson::dict).ToText(), written);
+    EXPECT_EQ(PrefsJson::GetInt("a\uFFFD"), 2);
+}
+
 TEST(SaveFile, ASaveKilledAtAnyMomentLeavesAWholeFile) {
     const auto save = [](int generation) {
         PrefsJson::SetInt("first", generation);

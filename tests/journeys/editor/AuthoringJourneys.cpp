@@ -63,11 +63,13 @@ TEST_F(Authoring, ALevelIsMadeTestedSavedAndReopened) {
     Settle();
     EXPECT_EQ(editor().selection.single(), 7);
 
-    game.Tap(Key::LeftCtrl, Key::Z);
+    // Past the test's two changes of selection.
+    for (int step = 0; step < 3; ++step) game.Tap(Key::LeftCtrl, Key::Z);
     EXPECT_EQ(level().Encode(), beforeColor);
     EXPECT_EQ(inspector().selectedEventType, Type::CustomBackground);
-    game.Tap(Key::LeftCtrl, Key::Y);
+    for (int step = 0; step < 3; ++step) game.Tap(Key::LeftCtrl, Key::Y);
     EXPECT_EQ(level().Encode(), finished);
+    EXPECT_EQ(editor().selection.single(), 7);
     game.Tap(Key::LeftCtrl, Key::S);
 
     Command(Key::N, {Home() / "other"});

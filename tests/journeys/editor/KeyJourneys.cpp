@@ -1,4 +1,5 @@
 // Building a level by keys: the path, its events, the clipboard and the history.
+#include "editor/view/EditorPanels.h"
 #include "journeys/editor/EditorTest.h"
 
 namespace twofold::test {
@@ -127,6 +128,38 @@ TEST_F(EditorKeysTest, SeveralCopiedFloorsBringTheirEvents) {
     Press("^Z Home Right Right ^V");
     EXPECT_THAT(Events(),
                 ElementsAre("1 SetSpeed", "2 Twirl", "6 Checkpoint", "3 SetSpeed", "4 Twirl", "5 Checkpoint"));
+}
+
+TEST_F(EditorKeysTest, OnlyTheFirstKeyOfAChainActsInAFrame) {
+    StartFrom("RRRR");
+    Press("Right");
+    for (const Key key : {Key::Right, Key::Digit1, Key::D}) game.KeyDown(key);
+    game.Step();
+    for (const Key key : {Key::Right, Key::Digit1, Key::D}) game.KeyUp(key);
+    game.Step();
+    // The arrow took the second chain, and the letter built on the floor that it selected.
+    EXPECT_EQ(level().pathData, "RRRRR");
+    EXPECT_EQ(selected(), FloorSpan::Of(3));
+    EXPECT_THAT(Events(), IsEmpty());
+
+    // Escape leaves the shortcuts in view and opens the file menu beside them.
+    Press("Escape ^H Escape");
+    EXPECT_TRUE(editor().panels->showingShortcuts());
+    EXPECT_TRUE(editor().panels->showingFileActions());
+}
+
+TEST_F(EditorKeysTest, EverySelectionByKeyIsAStepEvenWhereNothingMoves) {
+    StartFrom("RRRR");
+    editor().history.Clear();
+    Press("^F");
+    EXPECT_EQ(editor().history.undoCount(), 1);
+    Press("End +Left ^+Left +Left");
+    EXPECT_EQ(editor().history.undoCount(), 5);
+    EXPECT_EQ(selected(), (FloorSpan{0, 4}));
+    Press("+Right +Right +Right +Right +Right");
+    EXPECT_EQ(selected(), FloorSpan::Of(4));
+    Press("+Right");
+    EXPECT_EQ(editor().history.undoCount(), 9);
 }
 
 TEST_F(EditorKeysTest, HistoryHoldsAHundredStepsAndASelectionEndsRedo) {

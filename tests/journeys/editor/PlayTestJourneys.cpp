@@ -31,6 +31,12 @@ TEST_F(PlayTestTest, PlaysFromTheSelectedFloorAndComesBackToIt) {
     EXPECT_EQ(selected(), FloorSpan::Of(8));
     EXPECT_TRUE(game.FindText("Set speed"));
     EXPECT_EQ(level().Encode(), edited);
+    // The test deselected the floor and selected it again: two steps, before the event's.
+    Press("^Z");
+    EXPECT_TRUE(selected().empty());
+    Press("^Z");
+    EXPECT_EQ(selected(), FloorSpan::Of(8));
+    EXPECT_EQ(level().Encode(), edited);
     Press("^Z");
     EXPECT_TRUE(Events().empty());
 }

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +10,7 @@
 #include "platform/device/sdl/SdlSound.h"
 #include "platform/input/Input.h"
 #include "platform/sound/Mixer.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -116,6 +119,64 @@ TEST(SdlSound, KeepsTimeAfterTheDeviceIsUnplugged) {
     sound.Follow({.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = 2}});
     EXPECT_EQ(test::TimesLogged("no sound device"), 1);
     ExpectClockToKeepTime();
+}
+
+// The device that SDL itself finds broken: its output file's disk fills up, and a write fails. The game hears of it as
+// of an unplugged card, plays on silently while no device can be had, and takes the next one that comes.
+class SdlSoundOnASmallDisk : public testing::Test {
+protected:
+    static std::uintmax_t Written(const std::filesystem::path& file) {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(file, missing);
+        return missing ? 0 : size;
+    }
+
+    // Passes SDL's events to the sound, as the window's loop does, until `done`.
+    bool FollowUntil(SdlSound& sound, const std::function<bool()>& done) {
+        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             std::chrono::steady_clock::now() < end; SDL_Delay(5)) {
+            for (SDL_Event event; SDL_PollEvent(&event);) sound.Follow(event);
+            Mixer::Get().BeginFrame();
+            EXPECT_GE(Mixer::Get().clock(), lastClock_) << "The clock ran backwards";
+            lastClock_ = Mixer::Get().clock();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    test::SmallDisk disk{test::Home() / "card", 512};
+    const std::filesystem::path output = disk.folder() / "output.raw";
+    SdlSubsystem events{SDL_INIT_EVENTS};
+    double lastClock_ = 0;
+};
+
+TEST_F(SdlSoundOnASmallDisk, PlaysOnWhenSdlLosesTheDeviceAndTakesTheNextOne) {
+    SKIP_WITHOUT_MOUNTS(disk);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    SdlSound sound;
+    ASSERT_TRUE(FollowUntil(sound, [&] { return Written(output) > 0; }));
+
+    // No device is to be had while this names nowhere.
+    setenv("SDL_DISKAUDIOFILE", (test::Home() / "unplugged/output.raw").c_str(), 1);
+    disk.FillUp();
+    ASSERT_TRUE(FollowUntil(sound, [] { return test::TimesLogged("no sound device") == 1; }));
+    const double lost = Mixer::Get().clock();
+    ExpectClockToKeepTime();
+    EXPECT_GT(Mixer::Get().clock(), lost + 0.9);
+
+    disk.MakeRoom();
+    std::filesystem::remove(output);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    SDL_Event plugged{.adevice = {.type = SDL_AUDIODEVICEADDED, .which = 0}};
+    SDL_PushEvent(&plugged);
+    EXPECT_TRUE(FollowUntil(sound, [&] { return Written(output) > 0; }));
+    // This device's own pace is SDL's: a file takes its buffers only a little slower than a card would.
+    const double found = Mixer::Get().clock();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(FollowUntil(sound, [&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(1); }));
+    EXPECT_GT(Mixer::Get().clock(), found + 0.9);
+    EXPECT_EQ(test::TimesLogged("no sound device"), 1);
 }
 
 }  // namespace

@@ -47,20 +47,21 @@ TEST(BackgroundJob, DroppingAJobAsksItToStopWithoutWaiting) {
 
 // A dropped job may still be reaching for a library that the program's exit would tear down under it.
 TEST(BackgroundJob, WaitingForDroppedJobsLetsKeptOnesRunOn) {
-    std::atomic<bool> droppedEnded = false;
-    std::binary_semaphore keepGoing(0);
-    const BackgroundWork kept([&](std::stop_token) { keepGoing.acquire(); });
+    const auto droppedEnded = std::make_shared<std::atomic<bool>>(false);
+    const auto keepGoing = std::make_shared<std::binary_semaphore>(0);
+    BackgroundWork kept([keepGoing](std::stop_token) { keepGoing->acquire(); });
     {
-        const BackgroundWork dropped([&](std::stop_token stop) {
+        const BackgroundWork dropped([droppedEnded](std::stop_token stop) {
             while (!stop.stop_requested()) std::this_thread::yield();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            droppedEnded = true;
+            *droppedEnded = true;
         });
     }
     BackgroundJobs::WaitForDropped();
-    EXPECT_TRUE(droppedEnded);
+    EXPECT_TRUE(*droppedEnded);
     EXPECT_FALSE(kept.ready());
-    keepGoing.release();
+    keepGoing->release();
+    kept.Finish();
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ TEST(Json, ReadsLeniently) {
     }
 }
 
+TEST(Json, MalformedBytesReadAsTheWriterWritesThem) {
+    const Json read = Json::Parse("{\"a\xff\": 1, \"b\": \"\xc3(\xed\xa0\x80\", \"a\xfe\": 2}");
+    EXPECT_TRUE(read == (JsonObject{{"a\uFFFD", 2}, {"b", "\uFFFD(\uFFFD"}})) << read.ToText();
+    EXPECT_TRUE(Json::Parse(read.ToText()) == read);
+}
+
 TEST(Json, RefusesBrokenText) {
     const std::string whole = R"({"a": [1, "x\u00e9\n", {"b": null}]})";
     for (std::size_t length = 0; length < whole.size(); ++length) {

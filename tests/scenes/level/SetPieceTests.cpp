@@ -54,7 +54,7 @@ TEST(SetPieces, FloorTakersPassOverTheEndsOfThePathAndARestartRepeatsTheirWork) 
     Play(level, 13);
     EXPECT_THAT(GoneFloors(), ElementsAre(0, 1, 5, 6, 7, 24, 25));
     level.Load();
-    EXPECT_EQ(KRVBase::controller().currFloor()->seqID, 12);
+    EXPECT_EQ(KRVBase::controller().currFloor()->seqID, 11);
     EXPECT_THAT(GoneFloors(), ElementsAre(0, 1, 5, 6, 7, 24, 25));
 }
 

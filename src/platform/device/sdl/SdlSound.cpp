@@ -49,7 +49,8 @@ SdlSound::~SdlSound() {
 }
 
 void SdlSound::Follow(const SDL_Event& event) {
-    const bool lost = event.type == SDL_AUDIODEVICEREMOVED && event.adevice.which == device_;
+    // SDL may report a loss more than once; while none is open, playing silently goes on.
+    const bool lost = event.type == SDL_AUDIODEVICEREMOVED && device_ != 0 && event.adevice.which == device_;
     const bool found = event.type == SDL_AUDIODEVICEADDED && device_ == 0;
     if (!(lost || found) || event.adevice.iscapture) return;
     if (lost) Stop();

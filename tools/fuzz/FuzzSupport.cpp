@@ -1,0 +1,57 @@
+#include "FuzzSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/system/Log.h"
+
+namespace twofold::fuzz {
+namespace {
+
+std::filesystem::path home;
+
+}  // namespace
+
+void IsolateFromUser() {
+    std::string pattern = std::filesystem::temp_directory_path() / "twofold-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create " + pattern);
+    home = pattern;
+    setenv("HOME", home.c_str(), 1);
+    setenv("LANG", "C.UTF-8", 1);
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR", "DISPLAY",
+                             "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        unsetenv(name);
+    }
+    // The home is the process's own; a run that ends normally leaves nothing behind.
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    });
+}
+
+const std::filesystem::path& Home() {
+    return home;
+}
+
+void AbortOnCaughtExceptions() {
+    Log::SetListener([](Log::Level level, std::string_view line) {
+        if (level != Log::Level::Error || !line.starts_with("Exception in")) return;
+        Fail(std::string("A guard caught an exception: ").append(line));
+    });
+}
+
+void Fail(std::string_view why) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(why.size()), why.data());
+    std::abort();
+}
+
+void Empty(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
+}  // namespace twofold::fuzz
