@@ -86,7 +86,9 @@ TEST(Driver, DrawingEveryFrameHoldsOnToNothing) {
     game.StepSeconds(6);
     const MemoryUse before = MemoryUse::Now();
     game.StepSeconds(4);
-    EXPECT_LT(MemoryUse::Now().heapBytes - before.heapBytes, 16 << 20);
+    // The fault held on to about 190 MiB in these four seconds; the address sanitizer's quarantine alone keeps tens.
+    constexpr std::int64_t MOST_GROWTH_BYTES = std::int64_t{64} << 20;
+    EXPECT_LT(MemoryUse::Now().heapBytes - before.heapBytes, MOST_GROWTH_BYTES);
 }
 
 }  // namespace
