@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "drive/PrivateHome.h"
 #include "platform/system/Log.h"
 
 namespace twofold::test {
@@ -29,15 +30,7 @@ std::vector<LoggedLine> logged;
 std::vector<std::string> announced;
 
 void IsolateFromUser() {
-    std::string pattern = std::filesystem::temp_directory_path() / "twofold-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create " + pattern);
-    home = pattern;
-    setenv("HOME", home.c_str(), 1);
-    setenv("LANG", "C.UTF-8", 1);
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR", "DISPLAY",
-                             "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
-        unsetenv(name);
-    }
+    home = MakePrivateHome("twofold-test");
 }
 
 void CheckLoggedErrors() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "drive/PrivateHome.h"
 #include "platform/system/Log.h"
 
 namespace twofold::fuzz {
@@ -15,15 +16,7 @@ std::filesystem::path home;
 }  // namespace
 
 void IsolateFromUser() {
-    std::string pattern = std::filesystem::temp_directory_path() / "twofold-fuzz-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create " + pattern);
-    home = pattern;
-    setenv("HOME", home.c_str(), 1);
-    setenv("LANG", "C.UTF-8", 1);
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR", "DISPLAY",
-                             "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
-        unsetenv(name);
-    }
+    home = MakePrivateHome("twofold-fuzz");
     // The home is the process's own; a run that ends normally leaves nothing behind.
     std::atexit([] {
         std::error_code ignored;
