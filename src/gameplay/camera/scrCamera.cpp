@@ -73,10 +73,6 @@ void scrCamera::OnUpdate() {
     Zoom();
 }
 
-void scrCamera::OnLateUpdate() {
-    if (BGcam) BGcam->orthographicSize = camobj->orthographicSize;
-}
-
 bool scrCamera::HandleDebugKeys() {
     if (!JXC::debug()) return GCS::d_freeroam;
     if (Input::Held(Key::Tab) && Singletons::controller) ViewObjectInstant(controller().chosenplanet->transform());

@@ -107,7 +107,6 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnLateUpdate() override;
 
     // Returns whether the keys have taken the camera over.
     bool HandleDebugKeys();

@@ -1,5 +1,6 @@
 #include "scenes/parts/PlayCamera.h"
 
+#include "effects/scenery/Movers.h"
 #include "gameplay/camera/Layers.h"
 #include "gameplay/camera/scrCamera.h"
 #include "platform/render/Camera.h"
@@ -23,6 +24,8 @@ void AddBackgroundCameras(scrCamera& play) {
     moving.clearMode = ClearMode::Nothing;
     moving.orthographicSize = front.orthographicSize;
     moving.cullingMask = Layers::Mask(Layers::MOVING_BACKGROUND) | Layers::Mask(Layers::BACKGROUND_FLASH);
+    // The moving backdrop zooms with the track.
+    moving.object().Add<scrMatchCameraSize>();
 
     front.clearMode = ClearMode::Nothing;
     front.cullingMask = ~(still.cullingMask | moving.cullingMask);
