@@ -71,11 +71,11 @@ bool MovesByItself(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->parent()) {
         if (!at->parent() && IsFleeting(*at)) return true;
         if (const auto* layer = at->Get<SceneryLayer>(); layer && layer->drift != Vec2(0)) return true;
-        if (HasAny<ScenerySpin, ScenerySwing, SceneryBeacon, scrLanternShake, scrGfxFloat, scrFloatTween, scrMove,
-                   scrRotate, scrScroller, ConstantShake, scrThingShake, scrColorChangeOnBeat, scrOpacityChangeOnBeat,
-                   scrACGear, scrVolumeTrackerScale, scrVolumeTrackerFade, SpriteTrail, TrailSampleMovement,
-                   PathAnimation, SpriteInstantiater, KillSpriteAfterTime, RandomColor, scrSpriteAnimator, scrBgbar,
-                   PortalSwirl, ParticleSystem, scrPlanet, scrBarMaker, scrHitTextMesh, ffxTractorbeamFloors>(*at)) {
+        if (HasAny<ScenerySwing, SceneryBeacon, scrLanternShake, scrGfxFloat, scrFloatTween, scrMove, scrRotate,
+                   scrScroller, ConstantShake, scrThingShake, scrColorChangeOnBeat, scrOpacityChangeOnBeat, scrACGear,
+                   scrVolumeTrackerScale, scrVolumeTrackerFade, SpriteTrail, TrailSampleMovement, PathAnimation,
+                   SpriteInstantiater, KillSpriteAfterTime, RandomColor, scrSpriteAnimator, scrBgbar, PortalSwirl,
+                   ParticleSystem, scrPlanet, scrBarMaker, scrHitTextMesh, ffxTractorbeamFloors>(*at)) {
             return true;
         }
     }

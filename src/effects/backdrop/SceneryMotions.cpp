@@ -8,10 +8,6 @@
 
 namespace twofold {
 
-void ScenerySpin::OnUpdate() {
-    transform().SetLocalRotation(Wrap(transform().localRotation() + degreesPerSecond_ * Time::delta(), 360));
-}
-
 void ScenerySwing::OnStart() {
     home_ = transform().localPosition();
     homeRotation_ = transform().localRotation();

@@ -8,17 +8,6 @@ namespace twofold {
 
 class SpriteRenderer;
 
-// Turns at a steady rate.
-class ScenerySpin final : public Behaviour {
-public:
-    explicit ScenerySpin(float degreesPerSecond) : degreesPerSecond_(degreesPerSecond) {}
-
-private:
-    void OnUpdate() override;
-
-    float degreesPerSecond_;
-};
-
 // Swings to both sides of how its object was placed.
 class ScenerySwing final : public Behaviour {
 public:

@@ -1,6 +1,7 @@
 // The kinds of `with`, each called once for every body of the scenery line above. To add one, write its function, list
 // it in KINDS and describe it in docs/scenery.md.
 #include "effects/backdrop/SceneryMotions.h"
+#include "effects/scenery/Movers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/level/DecorationKinds.h"
@@ -20,7 +21,7 @@ ScenerySwing& AddSwing(BehaviourJob& job) {
 }
 
 void Spin(BehaviourJob& job) {
-    job.body.Add<ScenerySpin>(job.arguments.Number("degrees", 360) / job.Seconds(16));
+    job.body.Add<scrRotate>().degreesPerSecond = job.arguments.Number("degrees", 360) / job.Seconds(16);
 }
 
 void Sway(BehaviourJob& job) {

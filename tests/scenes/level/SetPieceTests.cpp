@@ -154,6 +154,14 @@ TEST(SetPieces, AGearTurnsOnceABarAndAPathWaitsForItsCue) {
     EXPECT_EQ(Body("sprite").localPosition().x, 3);
 }
 
+TEST(SetPieces, ASpinTurnsAtItsOwnPaceWhateverTheBeat) {
+    DressedLevel level("scenery sprite art=effects/gear-12 name=wheel\nwith spin degrees=-90 beats=2");
+    level.Load();
+    const float before = Body("sprite").localRotation();
+    level.game.StepSeconds(2);
+    EXPECT_NEAR(Wrap(before - Body("sprite").localRotation(), 360), 180, 1);
+}
+
 TEST(SetPieces, EveryExampleOfTheGuideIsUnderstoodAndPlays) {
     std::string dress = "scenery sprite art=effects/spark name=windows,birds,gears,flowers,hills,train\n";
     const std::regex example("^\\| `((with|scenery|effect) [^`]+)`");
