@@ -18,6 +18,7 @@
 #include "menus/widgets/scrLogoText.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Stage.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "support/Programs.h"
 #include "support/TestSupport.h"
@@ -212,6 +213,14 @@ TEST(MenuJourney, APlanetTakesTheColourOfACloudAndCanChaseTheGlitch) {
     visit.game.StepSeconds(2);
     EXPECT_TRUE(Persistence::GetUnlockedXC());
     EXPECT_EQ(Visit::Worlds().back(), "XC");
+}
+
+TEST(MenuJourney, TheNearStarsShineAtHighQualityOnly) {
+    Visit visit;
+    EXPECT_TRUE(Stage::Get().Find("Near stars"));
+    Persistence::SetVisualQuality(VisualQuality::Low);
+    visit.Reload();
+    EXPECT_FALSE(Stage::Get().Find("Near stars"));
 }
 
 TEST(MenuJourney, OnlyALongHoldSendsThePigAway) {

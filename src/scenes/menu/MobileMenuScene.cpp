@@ -1,5 +1,6 @@
 #include "scenes/menu/MobileMenuScene.h"
 
+#include "effects/scenery/Painters.h"
 #include "effects/scenery/scrParallax.h"
 #include "foundation/GCNS.h"
 #include "foundation/look/Widgets.h"
@@ -55,6 +56,9 @@ void BuildSky(scnMobileMenu& menu) {
                                               .startColor = look::TEXT.WithAlpha(0.7f),
                                               .sizeOverLifetime = {{0, 0}, {0.5f, 1}, {1, 0}}})
         .sortingOrder = -20;
+    // Particles over the whole width are a luxury.
+    near.SetActive(false);
+    menu.object().Add<HifiEnabler>().objectsToActivate = {near};
 }
 
 // A screenful of interface units on the strip, whose own units are the world's.
