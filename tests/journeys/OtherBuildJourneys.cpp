@@ -14,10 +14,12 @@
 #include "gameplay/planets/scrPlanet.h"
 #include "gameplay/results/scrMistakesManager.h"
 #include "menus/portals/WorldStats.h"
+#include "menus/portals/scrPortal.h"
 #include "menus/world/Gems.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/Preferences.h"
+#include "platform/ui/graphics/Text.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -242,6 +244,46 @@ TEST(DesktopMenu, TheIslandsPortalLeadsToTheLastWorldChosenThatIsEarned) {
     player.Walk(DOWN);
     player.Walk(RIGHT, 3);
     player.Await("S-1");
+}
+
+TEST(DesktopMenu, HomeLightsItsFirstFloorOnceAndItsTitleHovers) {
+    Driver game({.scene = "scnNewIntro", .build = Build::Desktop});
+    game.Step();
+    Handle<SceneObject> flash;
+    for (const SceneObject* floor : Stage::Get().Find("Home")->children()) {
+        if (SceneObject* found = floor->FindChild("Flash")) flash = *found;
+    }
+    ASSERT_TRUE(flash);
+    const float opacity = flash->Require<SpriteRenderer>().color.a;
+    game.StepSeconds(0.5);
+    ASSERT_TRUE(flash);
+    EXPECT_LT(flash->Require<SpriteRenderer>().color.a, opacity / 2);
+    game.StepSeconds(0.6);
+    EXPECT_FALSE(flash) << "gone once it has faded";
+
+    const SceneObject& title = *Stage::Get().Find("Home")->FindChild("Title");
+    float lowest = title.position().y, highest = lowest;
+    for (int i = 0; i < 60; ++i) {
+        game.StepSeconds(0.1);
+        lowest = std::min(lowest, title.position().y);
+        highest = std::max(highest, title.position().y);
+    }
+    EXPECT_NEAR(highest - lowest, 0.12, 0.01);
+    EXPECT_NEAR((highest + lowest) / 2, 3.3, 0.01);
+}
+
+TEST(DesktopMenu, TheBonusWorldsNameTurnsGoldOnceItIsPlayedAsWellAsCanBe) {
+    Walker player(Build::Desktop, "scnNewIntro");
+    Persistence::CompleteAllMainLevelsAndSpeedTrials();
+    player.Reload();
+    const std::vector<scrPortal*> portals = Stage::Get().FindAll<scrPortal>();
+    const auto bonus = std::ranges::find(portals, GCNS::BONUS_WORLD, &scrPortal::world);
+    ASSERT_NE(bonus, portals.end());
+    const ui::Text& name = *(*bonus)->worldName;
+    EXPECT_NE(name.color, KRVBase::controller().goldTextColor);
+    Persistence::SetIsHighestPossibleAcc(GCNS::worldIndex(GCNS::BONUS_WORLD), true);
+    player.game.Step();
+    EXPECT_EQ(name.color, KRVBase::controller().goldTextColor);
 }
 
 TEST(DesktopMenu, HomeLeadsToTheOtherScenesAndItsPauseMenuQuits) {

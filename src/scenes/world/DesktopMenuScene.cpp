@@ -1,5 +1,8 @@
 // Home lies round the origin, with the changing room below it and the two rows of portals to its right.
 #include "effects/decoration/BeatDecorations.h"
+#include "effects/scenery/Faders.h"
+#include "effects/scenery/Movers.h"
+#include "effects/scenery/Painters.h"
 #include "effects/scenery/scrColorPlanet.h"
 #include "foundation/GCNS.h"
 #include "foundation/JXConstants.h"
@@ -51,6 +54,11 @@ constexpr int BONUS_WORLD_STAGE = 7;
 // Of the camera from the changing room's middle, in tiles.
 constexpr float ROOM_TEXTS_SEEN_WITHIN = 4;
 constexpr float ROOM_TEXTS_GONE_BEYOND = 8;
+// The title hovers over home, slower than any beat so that it never seems to miss one.
+constexpr float LOGO_HOVER_UNITS = 0.06f;
+constexpr float LOGO_HOVER_SECONDS = 2.8f;
+// Long enough to outlast the fade from black: about a second.
+constexpr float GREETING_FLASH_STEPS = 1.2f;
 
 SceneObject& AddWay(SceneObject& home, int x, std::string_view key, int destination) {
     SceneObject& way = home.CreateChild("Way");
@@ -82,11 +90,27 @@ void AddBirthdayGreeting(SceneObject& home) {
     AddCaption(home, {-3.4f, 0.95f}, "", SIGNPOST, 5).object().Add<scrBirthdayCheck>().birthdayParticles = confetti;
 }
 
+// The floor that a new visit starts on lights up once as the menu appears.
+void GreetOnTheFirstFloor(const SceneObject& home) {
+    for (SceneObject* floor : home.children()) {
+        if (!floor->Get<scrFloor>() || Vec2(floor->position()) != Vec2(0)) continue;
+        SceneObject& flash = floor->CreateChild("Flash");
+        flash.Add<SpriteRenderer>();
+        auto& greeting = flash.Add<TileFlash>();
+        greeting.color = look::ACCENT;
+        greeting.duration = GREETING_FLASH_STEPS;
+        return;
+    }
+}
+
 void BuildHome() {
     SceneObject& home = SceneObject::Create("Home");
     LayRoad(home, {-HOME_REACH_X, 0}, {HOME_REACH_X, 0}, MenuView::Home);
+    GreetOnTheFirstFloor(home);
     AddWays(home);
-    AddWorldLogo(home, {0, 3.3f}, 0.74f);
+    auto& hover = AddWorldLogo(home, {0, 3.3f}, 0.74f).Add<scrFloatTween>();
+    hover.distance = LOGO_HOVER_UNITS;
+    hover.duration = LOGO_HOVER_SECONDS;
     AddBirthdayGreeting(home);
 
     ui::Text& subtitle = AddCaption(home, {0, 1.72f}, "", NOTE, 10);
@@ -97,6 +121,8 @@ void BuildHome() {
     subtitle.object().Add<scrDisableIfPastProgressStage>(ISLAND_STAGE);
 
     ui::Text& signpost = AddCaption(home, {5, 0.9f}, JXString::Get("levelSelect.worlds") + " →", SIGNPOST, 3);
+    // On the day that turns the screen over, the signpost alone still reads the right way up.
+    signpost.object().parent()->Add<scrRotateOnAprilFools>();
     auto& blink = signpost.object().Add<scrOnBeatColor>();
     blink.image = signpost;
     blink.colorOn = look::TEXT;
@@ -187,6 +213,7 @@ void AddWorld(SceneObject& parent, const std::string& world) {
     if (world == GCNS::BONUS_WORLD) place.Add<scrDisableIfOverallProgressStage>(BONUS_WORLD_STAGE);
 
     scrPortal& portal = BuildPortal(world, place);
+    if (world == GCNS::BONUS_WORLD) portal.worldName->object().Add<scrTextBonusColor>();
     // Shrinking with the picture, they would slip behind the ribbon.
     LanternsOf(portal).SetParent(&portal.object());
     portal.transform().SetPosition(Vec2(data.jumpPortalPosition) +

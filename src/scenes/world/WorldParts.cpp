@@ -70,10 +70,11 @@ ui::Text& AddCaption(SceneObject& parent, Vec2 centre, std::string text, const l
     return label;
 }
 
-void AddWorldLogo(SceneObject& parent, Vec2 centre, float scale) {
+SceneObject& AddWorldLogo(SceneObject& parent, Vec2 centre, float scale) {
     ui::Canvas& canvas = ui::Canvas::CreateInWorld("Title", LOGO_SIZE, MENU_UNIT * scale, &parent);
     canvas.transform().SetPosition(centre);
     BuildLogo(canvas.object());
+    return canvas.object();
 }
 
 }  // namespace twofold

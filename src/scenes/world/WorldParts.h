@@ -28,6 +28,6 @@ scrFloor& AddEntrance(SceneObject& parent, IVec2 tile, int destination, std::str
 
 // These are placed in world units. The text wraps at `width`.
 ui::Text& AddCaption(SceneObject& parent, Vec2 centre, std::string text, const look::TextRole& role, float width = 6);
-void AddWorldLogo(SceneObject& parent, Vec2 centre, float scale);
+SceneObject& AddWorldLogo(SceneObject& parent, Vec2 centre, float scale);
 
 }  // namespace twofold
