@@ -74,6 +74,7 @@ constexpr BehaviourKind KINDS[] = {
     {"flipbook", DecorationKinds::Flipbook},
     {"tremble", DecorationKinds::Tremble},
     {"path", DecorationKinds::Path},
+    {"sail", DecorationKinds::Sail},
     {"steer", DecorationKinds::Steer},
     {"trail", DecorationKinds::Trail},
     {"drops", DecorationKinds::Drops},

@@ -119,6 +119,14 @@ void DecorationKinds::Path(BehaviourJob& job) {
     path.playsAtOnce = !job.arguments.Flag("wait");
 }
 
+// The place moves rather than the body, so that a place that repeats brings it round again.
+void DecorationKinds::Sail(BehaviourJob& job) {
+    auto& mover = job.body.parent()->Add<scrMove>();
+    mover.velocity = job.arguments.Pair("velocity", {0.5f, 0});
+    mover.waitTillSongStarts = job.arguments.Flag("wait");
+    mover.decelerateOnFail = true;
+}
+
 void DecorationKinds::Steer(BehaviourJob& job) {
     auto& mover = job.body.Add<TrailSampleMovement>();
     mover.spriteRenderer = job.body.Get<SpriteRenderer>();

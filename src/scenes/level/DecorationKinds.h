@@ -20,6 +20,7 @@ void Float(BehaviourJob& job);
 void Flipbook(BehaviourJob& job);
 void Tremble(BehaviourJob& job);
 void Path(BehaviourJob& job);
+void Sail(BehaviourJob& job);
 void Steer(BehaviourJob& job);
 void Trail(BehaviourJob& job);
 void Drops(BehaviourJob& job);

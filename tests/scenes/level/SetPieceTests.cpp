@@ -162,6 +162,27 @@ TEST(SetPieces, ASpinTurnsAtItsOwnPaceWhateverTheBeat) {
     EXPECT_NEAR(Wrap(before - Body("sprite").localRotation(), 360), 180, 1);
 }
 
+TEST(SetPieces, ASailComesRoundAgainAndDriftsBackOnceTheRunIsLost) {
+    constexpr float SPAN = 26;
+    DressedLevel level("scenery sprite art=effects/spark name=ship repeat=26\nwith sail velocity=20,0");
+    Play(level, 2);
+    const SceneObject& place = *Body("sprite").parent();
+    // How far it went, less the whole spans by which it came round again.
+    auto sailed = [&place, x = place.localPosition().x]() mutable {
+        return std::remainder(place.localPosition().x - std::exchange(x, place.localPosition().x), SPAN);
+    };
+    level.game.StepSeconds(0.5);
+    EXPECT_NEAR(sailed(), 10, 0.5);
+    level.game.StepSeconds(1.5);
+    EXPECT_LT(std::abs(place.localPosition().x), SPAN) << "it has sailed further than a span, but comes round";
+
+    ASSERT_TRUE(level.game.StepUntil([] { return KRVBase::controller().CheckStateIs(PlayState::Fail2); }));
+    level.game.StepSeconds(1.5);
+    sailed();
+    level.game.StepSeconds(0.1);
+    EXPECT_LT(sailed(), -1) << "it turned back";
+}
+
 TEST(SetPieces, EveryExampleOfTheGuideIsUnderstoodAndPlays) {
     std::string dress = "scenery sprite art=effects/spark name=windows,birds,gears,flowers,hills,train\n";
     const std::regex example("^\\| `((with|scenery|effect) [^`]+)`");
