@@ -119,10 +119,10 @@ void BuildHome() {
     changer.keepFont = true;
     // The gem to the island takes its place.
     subtitle.object().Add<scrDisableIfPastProgressStage>(ISLAND_STAGE);
+    // On the day that turns the screen over, the day's own line alone still reads the right way up.
+    subtitle.object().parent()->Add<scrRotateOnAprilFools>();
 
     ui::Text& signpost = AddCaption(home, {5, 0.9f}, JXString::Get("levelSelect.worlds") + " →", SIGNPOST, 3);
-    // On the day that turns the screen over, the signpost alone still reads the right way up.
-    signpost.object().parent()->Add<scrRotateOnAprilFools>();
     auto& blink = signpost.object().Add<scrOnBeatColor>();
     blink.image = signpost;
     blink.colorOn = look::TEXT;
