@@ -57,8 +57,8 @@ constexpr float ROOM_TEXTS_GONE_BEYOND = 8;
 // The title hovers over home, slower than any beat so that it never seems to miss one.
 constexpr float LOGO_HOVER_UNITS = 0.06f;
 constexpr float LOGO_HOVER_SECONDS = 2.8f;
-// Long enough to outlast the fade from black: about a second.
-constexpr float GREETING_FLASH_STEPS = 1.2f;
+// A flash counts down by 0.02 every frame: 60 frames, which outlast the fade from black.
+constexpr float GREETING_FLASH_DURATION = 1.2f;
 
 SceneObject& AddWay(SceneObject& home, int x, std::string_view key, int destination) {
     SceneObject& way = home.CreateChild("Way");
@@ -98,7 +98,7 @@ void GreetOnTheFirstFloor(const SceneObject& home) {
         flash.Add<SpriteRenderer>();
         auto& greeting = flash.Add<TileFlash>();
         greeting.color = look::ACCENT;
-        greeting.duration = GREETING_FLASH_STEPS;
+        greeting.duration = GREETING_FLASH_DURATION;
         return;
     }
 }
