@@ -1,4 +1,6 @@
 // What the HUD shows during a run, and the way from one scene to the next.
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "audio/calibration/Calibration.h"
@@ -9,14 +11,17 @@
 #include "foundation/JXC.h"
 #include "foundation/save/Persistence.h"
 #include "foundation/save/PrefsJson.h"
+#include "foundation/strings/JXString.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/hud/scrDebugHUDMessage.h"
 #include "gameplay/hud/scrHitText.h"
 #include "gameplay/hud/scrHitTextMesh.h"
 #include "gameplay/hud/scrUIController.h"
+#include "gameplay/results/scrMistakesManager.h"
 #include "levels/scrLevelMaker.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Stage.h"
+#include "platform/text/WorldText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -165,6 +170,78 @@ TEST_F(Hud, AFlashCoversTheViewAndFadesOnGameTime) {
     scrFlash::OnDamage();
     EXPECT_EQ(scrFlash::currentColor(), Color(0.5f, 0, 0, 0.25f));
 }
+
+// On a straight run at speed the word of each floor stands beside that of the next, one floor's spacing apart.
+class HitWords : public testing::TestWithParam<SystemLanguage> {
+protected:
+    HitWords() {
+        JXString::ChangeLanguage(GetParam());
+        Stage::Get().LoadScene("1-1");
+        game.Step();
+        game.Play(test::WriteFile("straight.korvan", R"({"pathData": "RRRRRRRRRRRRRRRR",
+            "settings": {"version": 2, "bpm": 240}, "actions": []})"));
+        EXPECT_TRUE(game.StepUntil([&] { return game.scene() == "scnEditor"; }));
+    }
+
+    // Between the words that are showing, in world units; they stand in one row.
+    static float NarrowestGap() {
+        std::vector<Rect> words;
+        for (const WorldText* text : KRVBase::controller().hitTextContainer->GetAllBelow<WorldText>()) {
+            words.push_back(text->textBounds());
+        }
+        std::ranges::sort(words, {}, [](const Rect& word) { return word.min.x; });
+        float narrowest = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            narrowest = std::min(narrowest, words[i].min.x - words[i - 1].max.x);
+        }
+        return narrowest;
+    }
+
+    Driver game{{.scene = "1-1"}};
+    TestPlayer player{game};
+};
+
+TEST_P(HitWords, PerfectsStandClearOfEachOtherAndEnglishKeepsItsSize) {
+    constexpr float CLEAR_UNITS = 0.15f;
+    player.Begin();
+    float narrowest = std::numeric_limits<float>::infinity();
+    for (int floor = 0; floor < 10; ++floor) {
+        player.TapNextFloor();
+        // The newest word swells as it appears.
+        for (int frame = 0; frame < 10; ++frame) {
+            game.Step();
+            narrowest = std::min(narrowest, NarrowestGap());
+        }
+        if (const char* folder = std::getenv("TWOFOLD_SCREENSHOTS"); folder && floor == 6) {
+            game.SaveScreenshot(fmt::format("{}/{}, straight run.png", folder, EnumName(GetParam())));
+        }
+    }
+    EXPECT_THAT(KRVBase::controller().mistakesManager->hitMargins, testing::Each(HitMargin::Perfect));
+    EXPECT_GT(narrowest, CLEAR_UNITS);
+
+    if (GetParam() != SystemLanguage::English) return;
+    game.StepSeconds(0.5);
+    for (const scrHitTextMesh* word : Stage::Get().FindAll<scrHitTextMesh>()) {
+        EXPECT_FLOAT_EQ(word->transform().localScale().x, word->startingSize);
+    }
+}
+
+TEST(HitWord, APhraseTooLongForTheFloorSpacingTakesTwoLinesAndNoWordIsSplit) {
+    Driver game({.scene = "1-1"});
+    JXString::ChangeLanguage(SystemLanguage::Russian);
+    Stage::Get().LoadScene("1-1");
+    game.StepSeconds(1);
+    KRVBase::controller().ShowHitText(HitMargin::LatePerfect, {0, 1, 0}, 0);
+    game.StepSeconds(0.5);
+    const std::vector<scrHitTextMesh*> texts = Stage::Get().FindAll<scrHitTextMesh>();
+    const scrHitTextMesh& shown = **std::ranges::find_if(texts, [](const auto* text) { return !text->dead; });
+    EXPECT_EQ(shown.object().Require<WorldText>().layout().lines.size(), 2u);
+    EXPECT_FLOAT_EQ(shown.transform().localScale().x, shown.startingSize);
+    for (const VisibleText& text : game.Texts()) EXPECT_TRUE(text.fits) << text.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HitWords, testing::ValuesIn(JXString::AvailableLanguages),
+                         [](const auto& language) { return std::string(EnumName(language.param)); });
 
 TEST(LoadingScene, ShowsItselfAfterASecondAndSavesOnQuitWithoutAController) {
     Driver game({.scene = "scnLoading"});

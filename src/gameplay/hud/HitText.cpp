@@ -16,6 +16,13 @@ constexpr float LIFE_SECONDS = 1.25f;
 constexpr float LEAN_DEGREES_PER_RADIAN = 20;
 constexpr float LEAN_SECONDS = 2;
 constexpr float LATIN_ENLARGEMENT = 1.1f;
+// On a straight run the words of two floors stand one floor spacing apart. Up to this share of it, they stay clear of
+// each other even while the newer one swells in.
+constexpr float SHARE_OF_FLOOR_SPACING = 0.74f;
+
+std::string KeyOf(HitMargin margin) {
+    return "HitMargin." + std::string(EnumName(margin));
+}
 
 }  // namespace
 
@@ -29,10 +36,23 @@ void HitText::Init(HitMargin margin) {
 }
 
 void HitText::WriteWord(TextBlock& text) const {
-    JXString::SetJXString(text, "HitMargin." + std::string(EnumName(hitMargin)));
+    JXString::SetJXString(text, KeyOf(hitMargin));
     if (JXString::language() != SystemLanguage::Korean && text.font == gc().latinFont) {
         text.fontSize = RoundToInt(LATIN_ENLARGEMENT * static_cast<float>(text.fontSize));
     }
+}
+
+void HitText::MeasureEnglish(const TextBlock& text, float worldUnitsPerTextUnit) {
+    TextBlock english;
+    static_cast<TextStyle&>(english) = text;
+    english.text = JXString::GetInLanguage(KeyOf(hitMargin), SystemLanguage::English);
+    englishWidth_ = english.PreferredWidth() * worldUnitsPerTextUnit;
+}
+
+// A word may take its share of the floor spacing, or as much as the English word of the same judgement, so that no
+// language crowds its neighbours more than English does. The spacing is read at each show: a level may change it.
+float HitText::AllowedWidth() const {
+    return std::max(SHARE_OF_FLOOR_SPACING * controller().startRadius(), englishWidth_);
 }
 
 void HitText::Show(Vec3 position, float angle) {
@@ -45,8 +65,9 @@ void HitText::Show(Vec3 position, float angle) {
 
     SceneObject& word = object();
     word.SetRotation(scrCamera::instance->transform().rotation());
-    word.SetLocalScale(Vec3(startingSize, startingSize, 1));
-    punch_ = Tweens::PunchScale(word, duration, {Vec3(sizeUp, sizeUp, 1), vibrato, elasticity});
+    const float fit = FitWithin(AllowedWidth());
+    word.SetLocalScale(Vec3(Vec2(startingSize * fit), 1));
+    punch_ = Tweens::PunchScale(word, duration, {Vec3(Vec2(sizeUp * fit), 1), vibrato, elasticity});
     if (hitMargin != HitMargin::Perfect) {
         lean_ = Tweens::RotateLocal(word, word.localRotation() + angle * LEAN_DEGREES_PER_RADIAN, LEAN_SECONDS);
     }

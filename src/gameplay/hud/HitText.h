@@ -33,6 +33,8 @@ protected:
     static constexpr float FADE_SECONDS = 0.7f;
 
     void WriteWord(TextBlock& text) const;
+    // Takes the width of the English word in the text's style, which the word may always have.
+    void MeasureEnglish(const TextBlock& text, float worldUnitsPerTextUnit);
 
 private:
     // The object that is moved, shown and hidden.
@@ -40,15 +42,19 @@ private:
     virtual void Dress() = 0;
     // Makes the word opaque and returns the tween that fades it.
     virtual Tween Appear() = 0;
+    // Sets the word within that many world units, if it can, and returns the scale that it needs to fit.
+    virtual float FitWithin(float /*width*/) { return 1; }
 
     void OnUpdate() final;
     void StayOnScreen() const;
     void KillTweens() const;
+    float AllowedWidth() const;
 
     Vec3 textPos_{0};
     float timer_ = 0;
     bool forceOnScreen_ = false;
     float minBorderDistance_ = 0;
+    float englishWidth_ = 0;  // in world units
     Tween fade_;
     Tween punch_;
     Tween lean_;

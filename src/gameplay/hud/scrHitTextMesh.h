@@ -12,8 +12,10 @@ class scrHitTextMesh final : public HitText {
     SceneObject& body() const override { return object(); }
     void Dress() override;
     Tween Appear() override;
+    float FitWithin(float width) override;
 
     Handle<WorldText> text_;
+    float widestWord_ = 0;  // in text units
 };
 
 }  // namespace twofold

@@ -2,6 +2,7 @@
 
 #include "editor/scnEditor.h"
 #include "foundation/save/Persistence.h"
+#include "gameplay/planets/scrPlanet.h"
 #include "gameplay/results/scrMistakesManager.h"
 #include "journeys/custom/CustomLevelTest.h"
 #include "levels/model/LevelEventInfo.h"
@@ -87,6 +88,35 @@ TEST_F(StandalonePlay, EscapePausesAndTheVolumeSettingIsObeyed) {
     game.Step();
     EXPECT_FLOAT_EQ(Mixer::Get().listenerVolume(), 0.08f);
     EXPECT_TRUE(player.PlayToEnd());
+}
+
+// Which planet is the pivot and which way the other turns round it.
+std::string Lead() {
+    const scrController& play = KRVBase::controller();
+    return fmt::format("{} {}", play.chosenplanet->isRed ? "red" : "blue", play.isCW ? "clockwise" : "anticlockwise");
+}
+
+TEST_F(StandalonePlay, ARestartAtACheckpointLeadsAsTheStraightRunDidWithTheCameraOnThePivot) {
+    constexpr int CHECKPOINT = 7;
+    Start({"RRRRRRRRRRRRRRRR",
+           {},
+           {Action(3, "Twirl"), Action(CHECKPOINT, "Twirl"), Action(CHECKPOINT, "Checkpoint"), Action(10, "Twirl")}});
+    std::vector<std::string> straight;
+    for (int number = CHECKPOINT; number <= 12; ++number) {
+        ASSERT_TRUE(player.PlayTo(number));
+        straight.push_back(Lead());
+    }
+    FailAndRetry();
+    player.Begin();
+    ASSERT_EQ(controller().currentSeqID, CHECKPOINT);
+    const Vec2 pivot = controller().chosenplanet->transform().position();
+    EXPECT_EQ(Vec2(camera().transform().position()), pivot);
+    std::vector<std::string> restarted{Lead()};
+    for (int number = CHECKPOINT + 1; number <= 12; ++number) {
+        ASSERT_TRUE(player.PlayTo(number));
+        restarted.push_back(Lead());
+    }
+    EXPECT_EQ(restarted, straight);
 }
 
 TEST_F(StandalonePlay, CtrlShiftEOpensThePlayedLevelInTheEditor) {
