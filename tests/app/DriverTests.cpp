@@ -3,6 +3,8 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "drive/MemoryUse.h"
+#include "foundation/GCNS.h"
+#include "foundation/KRVBase.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Text.h"
@@ -89,6 +91,35 @@ TEST(Driver, DrawingEveryFrameHoldsOnToNothing) {
     // The fault held on to about 190 MiB in these four seconds; the address sanitizer's quarantine alone keeps tens.
     constexpr std::int64_t MOST_GROWTH_BYTES = std::int64_t{64} << 20;
     EXPECT_LT(MemoryUse::Now().heapBytes - before.heapBytes, MOST_GROWTH_BYTES);
+}
+
+// Drawn now and then, as a soak draws, while passing through many worlds. Drawings were let go after a number of drawn
+// frames, which then took many minutes, and the atlas kept every small drawing ever shown: each world left tens of
+// mebibytes behind.
+TEST(Driver, GivesUpThePicturesOfPlacesLeftBehind) {
+    constexpr double PICTURE_EVERY_SECONDS = 0.25;
+    Driver game({.scene = std::string(GCNS::sceneLevelSelectMobile)});
+    const auto visit = [&](std::string_view scene, double seconds) {
+        KRVBase::GoToScene(scene);
+        for (double shown = 0; shown < seconds; shown += PICTURE_EVERY_SECONDS) {
+            game.device().RequestPicture();
+            game.StepSeconds(PICTURE_EVERY_SECONDS);
+        }
+    };
+    // Back at the menu for longer than a drawing that goes unseen is kept.
+    const auto tour = [&](std::span<const std::string_view> worlds) {
+        for (const std::string_view world : worlds) visit(fmt::format("{}-1", world), 3);
+        visit(GCNS::sceneLevelSelectMobile, 40);
+        return MemoryUse::Now().heapBytes;
+    };
+    constexpr std::size_t WORLDS_A_TOUR = 6;
+    const std::span worlds(GCNS::allWorlds);
+    ASSERT_GE(worlds.size(), 2 * WORLDS_A_TOUR);
+    const std::int64_t afterOneTour = tour(worlds.first(WORLDS_A_TOUR));
+    const std::int64_t afterAnother = tour(worlds.subspan(WORLDS_A_TOUR, WORLDS_A_TOUR));
+    // Either tour fills what is rightly kept: the last songs heard, glyphs, the sanitizer's quarantine.
+    constexpr std::int64_t MOST_GROWTH_BYTES = std::int64_t{48} << 20;
+    EXPECT_LT(afterAnother - afterOneTour, MOST_GROWTH_BYTES);
 }
 
 }  // namespace

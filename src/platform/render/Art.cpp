@@ -1,6 +1,7 @@
 #include "platform/render/Art.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/media/Svg.h"
 #include "platform/render/Atlas.h"
@@ -20,7 +21,9 @@ constexpr float MAX_AREA_PIXELS = 4096 * 4096;
 // A level may zoom in without end; small art then goes soft rather than stalling the frame.
 constexpr float MAX_SCALE = 8;
 constexpr float ALWAYS_ALLOWED_SIDE_PIXELS = 1536;
-constexpr int KEPT_FRAMES = 1800;
+// Counted in seconds rather than frames, which come as often as the display refreshes and not at all while it is
+// hidden or, for the simulated device, not asked for.
+constexpr double KEPT_SECONDS = 30;
 
 float LongerSide(Vec2 size) {
     return std::max(size.x, size.y);
@@ -47,7 +50,10 @@ Vec2 MaxPixelsOf(const Svg& svg) {
 class Drawing;
 
 Atlas atlas;
-std::vector<std::weak_ptr<Drawing>> withOwnTexture;
+// Those that hold pixels, in the atlas or of their own.
+std::vector<std::weak_ptr<Drawing>> rasterised;
+// Room that a drawing gave up when shown larger. What was drawn before in this frame may still show it.
+std::vector<Atlas::Piece> leftThisFrame;
 
 class Drawing final : public SpriteSource, public std::enable_shared_from_this<Drawing> {
 public:
@@ -57,23 +63,29 @@ public:
     }
 
     const SpriteView& View(Vec2 shownPixels, bool alone) override {
+        shown_ = true;
         const Vec2 wanted = Limited(shownPixels);
         if (!alone) {
             if (packed_.Serves(wanted)) return packed_.view;
             const Vec2 pixels = Enlarged(packed_, wanted * HEADROOM);
             if (LongerSide(pixels) <= Atlas::MAX_PIECE_PIXELS) {
-                packed_ = {atlas.Add(Rasterise(pixels)), pixels};
+                KeepTrack();
+                Atlas::Piece piece = atlas.Add(Rasterise(pixels));
+                if (packed_.room.view().texture) leftThisFrame.push_back(std::move(packed_.room));
+                packed_ = {piece.view(), pixels, std::move(piece)};
                 return packed_.view;
             }
         }
         if (!own_.Serves(wanted)) MakeOwnTexture(wanted);
-        idleFrames_ = 0;
         return own_.view;
     }
 
-    // Returns whether its own texture was given up.
-    bool Age() {
-        if (++idleFrames_ <= KEPT_FRAMES) return false;
+    // Gives up its pixels once it has gone unseen for long, and returns whether it did. An atlas page goes with the
+    // last piece on it: kept for good, the pieces would hold every drawing that a session ever showed.
+    bool Age(double nowSeconds) {
+        if (std::exchange(shown_, false)) lastShownSeconds_ = nowSeconds;
+        if (nowSeconds - lastShownSeconds_ <= KEPT_SECONDS) return false;
+        packed_ = {};
         own_ = {};
         return true;
     }
@@ -82,6 +94,7 @@ private:
     struct Raster {
         SpriteView view;
         Vec2 pixels{0};
+        Atlas::Piece room;  // when in the atlas
 
         bool Serves(Vec2 wanted) const {
             return glm::all(glm::lessThanEqual(wanted, pixels * TOLERATED_MAGNIFICATION));
@@ -101,9 +114,13 @@ private:
     // A large picture is costly and mostly keeps its size, so it gets headroom only once it is seen to grow.
     void MakeOwnTexture(Vec2 wanted) {
         const bool grows = own_.view.texture != nullptr;
-        if (!grows) withOwnTexture.push_back(weak_from_this());
+        KeepTrack();
         const Vec2 pixels = Enlarged(own_, grows ? wanted * HEADROOM : wanted);
         own_ = {{Texture::FromImage(Rasterise(pixels))}, pixels};
+    }
+
+    void KeepTrack() {
+        if (!packed_.view.texture && !own_.view.texture) rasterised.push_back(weak_from_this());
     }
 
     Image Rasterise(Vec2 pixels) const {
@@ -119,7 +136,8 @@ private:
     Vec2 maxPixels_;
     Raster packed_;
     Raster own_;
-    int idleFrames_ = 0;
+    bool shown_ = false;
+    double lastShownSeconds_ = 0;
 };
 
 }  // namespace
@@ -144,10 +162,11 @@ Sprite FromSvg(std::string text, std::string name) {
     return Sprite(std::move(drawing));
 }
 
-void Trim() {
-    std::erase_if(withOwnTexture, [](const std::weak_ptr<Drawing>& entry) {
+void Trim(double nowSeconds) {
+    leftThisFrame.clear();
+    std::erase_if(rasterised, [&](const std::weak_ptr<Drawing>& entry) {
         const std::shared_ptr<Drawing> drawing = entry.lock();
-        return !drawing || drawing->Age();
+        return !drawing || drawing->Age(nowSeconds);
     });
 }
 

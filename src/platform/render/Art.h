@@ -1,5 +1,6 @@
 // The game's drawings as sprites. A drawing is rasterised when first drawn, for the size at which it is shown, and
-// again when it is shown larger; small ones share atlases, so that they batch.
+// again when it is shown larger; small ones share atlases, so that they batch. What goes unseen for half a minute
+// gives its pixels up.
 //
 // The root tag says all there is to say about the sprite:
 //   width, height (or viewBox)    its size in pixels, of which 100 make a world unit and one makes an interface unit
@@ -26,7 +27,8 @@ Sprite Find(std::string_view name);
 // A drawing made in code. Keep the sprite: each call makes a new one.
 Sprite FromSvg(std::string text, std::string name = {});
 
-// Frees the pixels of large drawings that have not been shown for a while. Called once for each drawn frame.
-void Trim();
+// Frees the pixels of drawings that have not been shown for a while. Called once for each drawn frame, with the
+// unscaled frame clock.
+void Trim(double nowSeconds);
 
 }  // namespace twofold::Art

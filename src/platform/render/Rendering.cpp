@@ -9,6 +9,7 @@
 #include "platform/render/culling/VisibleSet.h"
 #include "platform/render/gl/DrawCall.h"
 #include "platform/scene/Guard.h"
+#include "platform/scene/Time.h"
 
 namespace twofold {
 namespace {
@@ -137,7 +138,7 @@ void Rendering::DrawFrame() {
     DrawCameras(screen);
     DrawOverlays(*screen);
     RenderTexture::TrimPool();
-    Art::Trim();
+    Art::Trim(Time::unscaledNow());
 }
 
 void Rendering::DrawIntoTexture(Camera& camera) {

@@ -117,12 +117,19 @@ TEST_F(Drawings, AreRasterisedOnceForASteadySizeAndFreedWhenLongUnseen) {
     const Sprite sky = Drawing("");
     const std::weak_ptr<Texture> texture = sky.View({1280, 720}).texture;
     EXPECT_EQ(texture.lock()->size(), IVec2(1280, 720));
-    for (int i = 0; i < 3000; ++i) {
-        sky.View({1300, 700});
-        Art::Trim();
+    // However seldom the frames come: a minute of them, shown in each, then half a minute without it.
+    double seconds = 0;
+    for (const double frameSeconds : {1.0 / 240, 2.0}) {
+        for (const double shownUntil = seconds + 60; seconds < shownUntil; seconds += frameSeconds) {
+            sky.View({1300, 700});
+            Art::Trim(seconds);
+        }
+        for (const double unseenUntil = seconds + 29; seconds < unseenUntil; seconds += frameSeconds) {
+            Art::Trim(seconds);
+        }
+        EXPECT_FALSE(texture.expired()) << frameSeconds;
     }
-    EXPECT_FALSE(texture.expired());
-    for (int i = 0; i < 3000; ++i) Art::Trim();
+    Art::Trim(seconds + 2);
     EXPECT_TRUE(texture.expired());
 
     EXPECT_EQ(Drawing("", R"(data-max-scale="2")").ViewAlone({900, 900}).texture->size(), IVec2(32));
