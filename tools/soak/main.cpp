@@ -114,7 +114,9 @@ private:
 
     bool IsFromWrongFile(std::string_view line) const {
         const auto starts = [&](std::string_view error) { return line.starts_with(error); };
-        const auto names = [&](const std::filesystem::path& file) { return line.find(file.string()) != line.npos; };
+        const auto names = [&](const std::filesystem::path& file) {
+            return line.find(file.string()) != std::string_view::npos;
+        };
         return std::ranges::any_of(ERRORS_FROM_WRONG_FILES, starts) && std::ranges::any_of(files_, names);
     }
 
@@ -193,6 +195,7 @@ Outcome RunSegment(const Options& options, const std::string& build, unsigned se
         program, "--build", build, "--seed", std::to_string(seed), "--seconds", fmt::format("{}", seconds)};
     if (!options.files.empty()) arguments.insert(arguments.end(), {"--files", options.files});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
