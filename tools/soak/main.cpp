@@ -17,6 +17,7 @@
 
 #include "drive/Driver.h"
 #include "drive/MemoryUse.h"
+#include "drive/PrivateHome.h"
 #include "foundation/GCNS.h"
 #include "platform/system/Log.h"
 #include "soak/Wanderer.h"
@@ -226,17 +227,6 @@ Outcome RunSegment(const Options& options, const std::string& build, unsigned se
     return outcome;
 }
 
-// A home folder of its own, so that the run neither reads nor spoils the player's.
-std::filesystem::path MakeHome() {
-    std::string pattern = std::filesystem::temp_directory_path() / "twofold-soak-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create " + pattern);
-    setenv("HOME", pattern.c_str(), 1);
-    setenv("LANG", "C.UTF-8", 1);
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "LANGUAGE", "LC_ALL"})
-        unsetenv(name);
-    return pattern;
-}
-
 // The game may write over what it is given, as a level saved under an old name: so it gets copies.
 std::string CopyIntoHome(const std::string& folder, const std::filesystem::path& home) {
     if (folder.empty()) return folder;
@@ -246,7 +236,8 @@ std::string CopyIntoHome(const std::string& folder, const std::filesystem::path&
 }
 
 int RunAll(Options options) {
-    const std::filesystem::path home = MakeHome();
+    // A home folder of its own, so that the run neither reads nor spoils the player's.
+    const std::filesystem::path home = MakePrivateHome("twofold-soak");
     options.files = CopyIntoHome(options.files, home);
     const auto start = std::chrono::steady_clock::now();
     double simulated = 0;
