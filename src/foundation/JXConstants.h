@@ -17,7 +17,7 @@ class Font;
 class Json;
 
 struct NamedColor {
-    PlanetColor name;
+    PlanetColor name = PlanetColor::DefaultRed;
     Color color;
 };
 

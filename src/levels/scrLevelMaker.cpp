@@ -46,7 +46,7 @@ void scrLevelMaker::AddFloor(const PathFloor& planned) {
     floorObject.name = fmt::format("{}/Floor{}", planned.characterNumber, planned.direction);
 
     auto& added = floorObject.Require<scrFloor>();
-    static_cast<FloorSweep&>(added) = planned;
+    static_cast<FloorSweep&>(added) = static_cast<const FloorSweep&>(planned);
     added.seqID = static_cast<int>(listFloors.size());
     added.direction = planned.direction;
     added.changeDir = planned.changeDir;

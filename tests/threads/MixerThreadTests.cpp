@@ -40,8 +40,8 @@ std::vector<float> Tone(double hertz, int frames, int channels) {
 class AudioThread {
 public:
     explicit AudioThread(Mixer& mixer)
-        : thread_([this, &mixer](std::stop_token stop) {
-              std::vector<float> buffer(DEVICE_BUFFER_FRAMES * Mixer::CHANNELS);
+        : thread_([this, &mixer](const std::stop_token& stop) {
+              std::vector<float> buffer(std::size_t{DEVICE_BUFFER_FRAMES} * Mixer::CHANNELS);
               while (!stop.stop_requested()) {
                   mixer.Render(buffer);
                   for (const float sample : buffer) {
@@ -65,8 +65,8 @@ private:
 };
 
 // A stream as a song's decoder gives it: its position and reads happen on the audio thread.
-AudioClipPtr StreamedTone(std::shared_ptr<std::atomic<int64_t>> position) {
-    return AudioClip::Streamed("stream", {.channels = 2}, Mixer::SAMPLE_RATE_HZ * 3,
+AudioClipPtr StreamedTone(const std::shared_ptr<std::atomic<int64_t>>& position) {
+    return AudioClip::Streamed("stream", {.channels = 2}, int64_t{Mixer::SAMPLE_RATE_HZ} * 3,
                                {.read =
                                     [position](std::span<float> samples) {
                                         for (float& sample : samples) sample = 0.1f;

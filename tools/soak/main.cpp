@@ -17,6 +17,7 @@
 
 #include "drive/Driver.h"
 #include "drive/MemoryUse.h"
+#include "drive/PrivateHome.h"
 #include "foundation/GCNS.h"
 #include "platform/system/Log.h"
 #include "soak/Wanderer.h"
@@ -114,7 +115,9 @@ private:
 
     bool IsFromWrongFile(std::string_view line) const {
         const auto starts = [&](std::string_view error) { return line.starts_with(error); };
-        const auto names = [&](const std::filesystem::path& file) { return line.find(file.string()) != line.npos; };
+        const auto names = [&](const std::filesystem::path& file) {
+            return line.find(file.string()) != std::string_view::npos;
+        };
         return std::ranges::any_of(ERRORS_FROM_WRONG_FILES, starts) && std::ranges::any_of(files_, names);
     }
 
@@ -193,6 +196,7 @@ Outcome RunSegment(const Options& options, const std::string& build, unsigned se
         program, "--build", build, "--seed", std::to_string(seed), "--seconds", fmt::format("{}", seconds)};
     if (!options.files.empty()) arguments.insert(arguments.end(), {"--files", options.files});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
@@ -223,17 +227,6 @@ Outcome RunSegment(const Options& options, const std::string& build, unsigned se
     return outcome;
 }
 
-// A home folder of its own, so that the run neither reads nor spoils the player's.
-std::filesystem::path MakeHome() {
-    std::string pattern = std::filesystem::temp_directory_path() / "twofold-soak-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot create " + pattern);
-    setenv("HOME", pattern.c_str(), 1);
-    setenv("LANG", "C.UTF-8", 1);
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "LANGUAGE", "LC_ALL"})
-        unsetenv(name);
-    return pattern;
-}
-
 // The game may write over what it is given, as a level saved under an old name: so it gets copies.
 std::string CopyIntoHome(const std::string& folder, const std::filesystem::path& home) {
     if (folder.empty()) return folder;
@@ -243,7 +236,8 @@ std::string CopyIntoHome(const std::string& folder, const std::filesystem::path&
 }
 
 int RunAll(Options options) {
-    const std::filesystem::path home = MakeHome();
+    // A home folder of its own, so that the run neither reads nor spoils the player's.
+    const std::filesystem::path home = MakePrivateHome("twofold-soak");
     options.files = CopyIntoHome(options.files, home);
     const auto start = std::chrono::steady_clock::now();
     double simulated = 0;

@@ -48,9 +48,9 @@ private:
     struct LevelState {
         KORVAN::LevelData data;
         FloorSpan selectedFloors;
-        LevelEventType settingsEventType;
-        LevelEventType floorEventType;
-        int floorEventNum;
+        LevelEventType settingsEventType = LevelEventType::None;
+        LevelEventType floorEventType = LevelEventType::None;
+        int floorEventNum = 0;
     };
     using States = std::deque<LevelState>;
 

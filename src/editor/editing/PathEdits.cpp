@@ -21,7 +21,8 @@ std::vector<std::size_t> FloorEnds(std::string_view path) {
     for (std::size_t at = 0; at < path.size(); ++at) {
         if (at > 0 && !Path::BeginsFloor(path[at])) continue;
         ends.push_back(at);
-        if (path[at] == '[' && KRVBase::isEngineEditor() && path.find(']', at) != path.npos) at = path.find(']', at);
+        if (path[at] == '[' && KRVBase::isEngineEditor() && path.find(']', at) != std::string_view::npos)
+            at = path.find(']', at);
     }
     ends.push_back(path.size());
     return ends;

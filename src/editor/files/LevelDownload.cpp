@@ -25,7 +25,9 @@ void Remove(const fs::path& path) {
 Task<std::optional<fs::path>> Unpack(fs::path package) {
     const fs::path folder = package.string() + "_unzip";
     Log::Info("{} {}", package.string(), folder.string());
-    BackgroundJob<std::optional<fs::path>> job([package, folder](std::stop_token) {
+    // The check takes the closure's own copy constructor for a parameter of this coroutine.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
+    BackgroundJob<std::optional<fs::path>> job([package, folder](const std::stop_token&) {
         Remove(folder);
         Zip::Unpack(package, folder);
         return LevelPackage::FindKorvanLevelOnDirectory(folder);

@@ -16,7 +16,7 @@ namespace twofold::LevelPackage {
 struct UnpackableFile : std::runtime_error {
     enum class Why { Missing, OutsideFolder };
 
-    UnpackableFile(std::string name, Why reason) : std::runtime_error(std::move(name)), why(reason) {}
+    UnpackableFile(const std::string& name, Why reason) : std::runtime_error(name), why(reason) {}
 
     Why why;
 };

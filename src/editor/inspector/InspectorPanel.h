@@ -55,7 +55,7 @@ public:
 
 private:
     struct Page {
-        LevelEventType type;
+        LevelEventType type = LevelEventType::None;
         Handle<InspectorTab> tab;
         Handle<PropertiesPanel> panel;
     };

@@ -32,7 +32,7 @@ public:
 
 private:
     struct Property {
-        PropertyInfo* info;
+        PropertyInfo* info = nullptr;
         Handle<ui::Text> label;
         Handle<ui::Group> lock;
         Handle<PropertyControl> control;

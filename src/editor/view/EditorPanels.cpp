@@ -160,8 +160,8 @@ void EditorPanels::ShowEventsPage(int page) {
 }
 
 std::optional<LevelEventType> EditorPanels::EventOnPage(int place) const {
-    const auto index = static_cast<std::size_t>(currentPage_ * EVENTS_PER_PAGE + place);
-    return index < eventButtons.size() ? std::optional(eventButtons[index].type) : std::nullopt;
+    const int index = currentPage_ * EVENTS_PER_PAGE + place;
+    return index >= 0 && index < std::ssize(eventButtons) ? std::optional(eventButtons[index].type) : std::nullopt;
 }
 
 }  // namespace twofold

@@ -25,7 +25,7 @@ public:
     static constexpr float TOP_BAR_HEIGHT = 56;
 
     struct LevelEventButton {
-        LevelEventType type;
+        LevelEventType type = LevelEventType::None;
         Handle<ui::Button> button;
     };
 

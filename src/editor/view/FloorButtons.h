@@ -18,8 +18,8 @@ class Text;
 }  // namespace ui
 
 struct FloorDirection {
-    Key key;
-    char floorType;
+    Key key = Key::None;
+    char floorType = 0;
     // Its button shows only while Shift is held.
     bool extra = false;
 };

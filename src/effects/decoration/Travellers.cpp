@@ -19,6 +19,7 @@ float ArrowAxis(Key less, Key more) {
 
 void PathAnimation::OnWake() {
     std::vector<Vec3> path;
+    path.reserve(waypoints.size());
     for (const Vec2 waypoint : waypoints) path.push_back(transform().localPosition() + Vec3(waypoint, 0));
     tween_ = Tweens::MoveAlong(object(), std::move(path), duration).Eased(ease).Looping(loops, loopMode);
     SetPlaying(playsAtOnce);

@@ -55,10 +55,13 @@ void ffxPADiamond::doEffect() {
 void ffxButterflyCircle::doEffect() {
     const Vec3 origin = transform().position();
     const float second = 1 / SongPitch();
+    if (butterflyCount <= 0) return;
+    // In whole degrees, so a count that does not divide 360 leaves a wider gap before the first butterfly.
+    const int ringStepDegrees = 360 / butterflyCount;
     for (int i = 0; i < butterflyCount; ++i) {
         SceneObject& butterfly = gc().template_butterfly.Instantiate(origin);
         butterfly.Require<SpriteRenderer>().color = ColorOf(i);
-        const Vec2 onRing = Vec2(origin) + Rotated({RING_RADIUS, 0}, i * (360 / butterflyCount));
+        const Vec2 onRing = Vec2(origin) + Rotated({RING_RADIUS, 0}, static_cast<float>(i * ringStepDegrees));
         const Vec2 gone = onRing + Vec2(0, CLIMB_HEIGHT);
         Sequence(butterfly)
             .Then(Tweens::Move(butterfly, onRing, SPREADING_SECONDS * second).Eased(Ease::OutExpo))

@@ -14,9 +14,9 @@ namespace {
 std::vector<SpriteRenderer*> TakeOverSprites(SceneObject& object, bool withChildren) {
     object.SetActive(true);
     for (SceneObject* child : object.children()) child->SetActive(true);
-    const std::vector<SpriteRenderer*> sprites =
-        withChildren ? object.GetAllBelow<SpriteRenderer>(SceneObject::Inactive::Include)
-                     : object.GetAll<SpriteRenderer>();
+    std::vector<SpriteRenderer*> sprites = withChildren
+                                               ? object.GetAllBelow<SpriteRenderer>(SceneObject::Inactive::Include)
+                                               : object.GetAll<SpriteRenderer>();
     for (SpriteRenderer* sprite : sprites) {
         sprite->object().SetActive(true);
         Tweens::KillOwnedBy(*sprite);

@@ -23,7 +23,7 @@ public:
 private:
     static inline Handle<FlashOverlay> instance_;
 
-    void SetColor(Color color);
+    void SetColor(Color shown);
 
     Tween fade_;
 };

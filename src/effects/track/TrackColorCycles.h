@@ -18,7 +18,7 @@ struct ColorCycle {
     // `phase` runs from 0 to 1.
     Color At(float phase) const;
 
-    TrackColorType type;
+    TrackColorType type = TrackColorType::Single;
     Color color1;
     Color color2;
 };
@@ -34,8 +34,8 @@ private:
     struct Running {
         Handle<SpriteRenderer> tile;
         ColorCycle cycle;
-        double seconds;
-        double startedAt;
+        double seconds = 0;
+        double startedAt = 0;
     };
 
     static inline Handle<TrackColorCycles> instance_;

@@ -41,7 +41,7 @@ inline constexpr float ICON_SIZE = 24;
 
 // How a text is set, by what it is for.
 struct TextRole {
-    int size;
+    int size = 0;
     Color color = TEXT;
     bool bold = false;
 };

@@ -22,8 +22,8 @@ template <typename Info>
 class InfoTable {
 public:
     InfoTable() = default;
-    InfoTable(InfoTable&&) = default;
-    InfoTable& operator=(InfoTable&&) = default;
+    InfoTable(InfoTable&&) noexcept = default;
+    InfoTable& operator=(InfoTable&&) noexcept = default;
 
     // Throws when the name is taken.
     Info& Add(Info info) {

@@ -13,8 +13,8 @@ namespace twofold::KORVAN {
 
 // A value of any named enumeration, which remembers which.
 struct EnumValue {
-    const EnumTable* type;
-    int value;
+    const EnumTable* type = nullptr;
+    int value = 0;
 
     EnumValue(const EnumTable& table, int number) : type(&table), value(number) {}
     template <typename Enum>

@@ -137,7 +137,8 @@ std::vector<PathFloor> LayOut(std::string_view path, float radius, CustomAngles 
             continue;
         }
         const bool custom = path[at] == '[' && customAngles == CustomAngles::Honoured;
-        if (const std::size_t close = custom ? path.find(']', at) : path.npos; close != path.npos) {
+        if (const std::size_t close = custom ? path.find(']', at) : std::string_view::npos;
+            close != std::string_view::npos) {
             last.exitangle = CustomAngle(std::string(path.substr(at + 1, close - at - 1)), last);
             at = close;
         } else {

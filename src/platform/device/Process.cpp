@@ -22,6 +22,7 @@ constexpr std::size_t KERNEL_NAME_LENGTH = 15;
 std::optional<pid_t> Spawn(std::vector<std::string> arguments, std::optional<int> output) {
     if (arguments.empty()) return std::nullopt;
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 

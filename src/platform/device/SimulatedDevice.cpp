@@ -96,7 +96,7 @@ void SimulatedDevice::Present() {
 
 std::vector<std::uint8_t> SimulatedDevice::ReadPixels() {
     const IVec2 size = displayState_.screenSize;
-    const std::ptrdiff_t rowBytes = size.x * BYTES_PER_PIXEL;
+    const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(size.x) * BYTES_PER_PIXEL;
     std::vector<std::uint8_t> rgba(rowBytes * size.y);
     const unsigned framebuffer = ScreenFramebuffer();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);

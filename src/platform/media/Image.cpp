@@ -1,12 +1,14 @@
 #include "platform/media/Image.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace twofold {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 // The source pixels that make one resized pixel along an axis.

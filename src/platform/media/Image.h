@@ -37,7 +37,7 @@ public:
 class Image {
 public:
     static constexpr int MAX_SIDE_PIXELS = 16384;
-    static constexpr std::int64_t MAX_AREA_PIXELS = 8192 * 8192;
+    static constexpr std::int64_t MAX_AREA_PIXELS = std::int64_t{8192} * 8192;
 
     Image() = default;
     // Throws ImageError when a side is not positive or the limits are passed.

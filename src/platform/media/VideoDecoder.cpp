@@ -21,7 +21,7 @@ namespace {
 
 // Playlists and the like, which name other files or addresses, are formats too. They are not on this list.
 constexpr const char* CONTAINERS = "mov,avi,asf,flv";
-constexpr int64_t MAX_CODED_PIXELS = 8192 * 4320;
+constexpr int64_t MAX_CODED_PIXELS = int64_t{8192} * 4320;
 constexpr double MAX_LENGTH_SECONDS = 24 * 3600.0;
 constexpr double LARGEST_PICTURE_PIXELS = 1920 * 1080;
 constexpr double LONGEST_PICTURE_SIDE_PIXELS = 2048;

@@ -27,7 +27,7 @@ constexpr double BEFORE_ALL = -std::numeric_limits<double>::infinity();
 // What the two threads share. The lock is never held while decoding.
 class VideoFeed::Exchange {
 public:
-    void Work(const std::filesystem::path& path, std::stop_token stop) {
+    void Work(const std::filesystem::path& path, const std::stop_token& stop) {
         try {
             VideoDecoder decoder(path, stop);
             Change([&] { info_ = decoder.info(); });
@@ -97,7 +97,7 @@ private:
         ahead_.clear();
     }
 
-    bool WaitForRoom(std::stop_token stop) {
+    bool WaitForRoom(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, stop, [&] { return !exhausted_ && ahead_.size() < PICTURES_AHEAD; });
         return !stop.stop_requested();
@@ -151,7 +151,9 @@ private:
 
 VideoFeed::VideoFeed(std::filesystem::path path)
     : exchange_(std::make_shared<Exchange>()),
-      worker_([exchange = exchange_, path = std::move(path)](std::stop_token stop) { exchange->Work(path, stop); }) {}
+      worker_([exchange = exchange_, path = std::move(path)](const std::stop_token& stop) {
+          exchange->Work(path, stop);
+      }) {}
 
 std::optional<VideoInfo> VideoFeed::PollInfo() {
     return exchange_->Info();

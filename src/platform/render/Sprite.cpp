@@ -14,11 +14,11 @@ private:
 
 }  // namespace
 
-Sprite Sprite::FromTexture(TexturePtr texture, SpriteShape shape) {
+Sprite Sprite::FromTexture(const TexturePtr& texture, SpriteShape shape) {
     return texture ? FromRegion(texture, {0, 0}, texture->size(), shape) : Sprite();
 }
 
-Sprite Sprite::FromRegion(TexturePtr texture, IVec2 topLeft, IVec2 size, SpriteShape shape) {
+Sprite Sprite::FromRegion(const TexturePtr& texture, IVec2 topLeft, IVec2 size, SpriteShape shape) {
     if (!texture) return {};
     auto source = std::make_shared<TextureRegion>(SpriteView{texture, texture->UvOf(topLeft, size)});
     source->name = texture->name;

@@ -46,8 +46,8 @@ public:
     explicit Sprite(std::shared_ptr<SpriteSource> source) : source_(std::move(source)) {}
 
     // No texture gives an empty sprite.
-    static Sprite FromTexture(TexturePtr texture, SpriteShape shape = {});
-    static Sprite FromRegion(TexturePtr texture, IVec2 topLeft, IVec2 size, SpriteShape shape = {});
+    static Sprite FromTexture(const TexturePtr& texture, SpriteShape shape = {});
+    static Sprite FromRegion(const TexturePtr& texture, IVec2 topLeft, IVec2 size, SpriteShape shape = {});
     // A white square of one world unit.
     static const Sprite& White();
 

@@ -28,7 +28,7 @@ Block Halved(const Block& block) {
     const std::size_t above = block.size.y > 1 ? rowBytes : 0;
     std::uint8_t* out = half.bytes.data();
     for (int y = 0; y < half.size.y; ++y) {
-        const std::uint8_t* in = block.bytes.data() + 2 * y * rowBytes;
+        const std::uint8_t* in = block.bytes.data() + 2 * rowBytes * y;
         for (int x = 0; x < half.size.x; ++x, in += depth) {
             for (int c = 0; c < depth; ++c, ++in) *out++ = (in[0] + in[right] + in[above] + in[above + right] + 2) / 4;
         }
@@ -187,7 +187,7 @@ void Texture::UploadChanged() const {
     Block block{end - corner, bytesPerPixel()};
     for (int y = corner.y; y < end.y; ++y) {
         const auto row = bytes_.begin() + (static_cast<std::ptrdiff_t>(y) * size_.x + corner.x) * bytesPerPixel();
-        block.bytes.insert(block.bytes.end(), row, row + block.size.x * bytesPerPixel());
+        block.bytes.insert(block.bytes.end(), row, row + static_cast<std::ptrdiff_t>(block.size.x) * bytesPerPixel());
     }
     for (int level = 0; level < uploadedLevels_; ++level) {
         if (level > 0) block = Halved(block);

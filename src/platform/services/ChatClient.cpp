@@ -14,9 +14,9 @@ namespace twofold {
 namespace {
 
 constexpr int SOCKET_NAMES = 10;
-constexpr size_t LARGEST_MESSAGE_BYTES = 64 * 1024;
+constexpr size_t LARGEST_MESSAGE_BYTES = size_t{64} * 1024;
 // A client that lets this much pile up has stopped reading.
-constexpr size_t LARGEST_BACKLOG_BYTES = 256 * 1024;
+constexpr size_t LARGEST_BACKLOG_BYTES = size_t{256} * 1024;
 
 // Little-endian on the wire.
 struct Header {
@@ -109,7 +109,7 @@ bool ChatClient::Receive() {
     incoming_.append(bytes, static_cast<size_t>(count));
 
     while (incoming_.size() >= sizeof(Header)) {
-        Header header;
+        Header header{};
         std::memcpy(&header, incoming_.data(), sizeof header);
         const size_t length = le32toh(header.length);
         if (length > LARGEST_MESSAGE_BYTES) return false;

@@ -32,7 +32,7 @@ void RequireWithinBounds(const std::filesystem::path& path, const AudioReader& r
     }
 }
 
-AudioClipPtr DecodeAll(const std::filesystem::path& path, AudioReader& reader, std::stop_token stop) {
+AudioClipPtr DecodeAll(const std::filesystem::path& path, AudioReader& reader, const std::stop_token& stop) {
     RequireWithinBounds(path, reader, reader.frames());
     std::vector<float> samples;
     samples.reserve(std::max<int64_t>(reader.frames(), 0) * reader.channels());
@@ -56,7 +56,7 @@ public:
         if (!samples_) throw std::bad_alloc();
     }
 
-    void Fill(std::stop_token stop) {
+    void Fill(const std::stop_token& stop) {
         int64_t done = 0;
         while (done < size_ && !stop.stop_requested()) {
             const int64_t wanted = std::min(size_ - done, PIECE_FRAMES * reader_.channels());
@@ -91,7 +91,7 @@ public:
     ProgressiveClip(std::string name, AudioReader&& reader, int64_t frames)
         : AudioClip(std::move(name), FormatOf(reader), frames),
           samples_(std::make_shared<GrowingSamples>(std::move(reader), frames)),
-          decoding_([samples = samples_](std::stop_token stop) { samples->Fill(std::move(stop)); }) {}
+          decoding_([samples = samples_](const std::stop_token& stop) { samples->Fill(stop); }) {}
 
     std::span<const float> Samples() override {
         decoding_.Finish();
@@ -162,14 +162,14 @@ private:
 
 }  // namespace
 
-AudioClipPtr Decode(const std::filesystem::path& path, std::stop_token stop) {
+AudioClipPtr Decode(const std::filesystem::path& path, const std::stop_token& stop) {
     AudioReader reader(path);
-    return DecodeAll(path, reader, std::move(stop));
+    return DecodeAll(path, reader, stop);
 }
 
 BackgroundJob<AudioClipPtr> DecodeInBackground(std::filesystem::path path) {
     return BackgroundJob<AudioClipPtr>(
-        [path = std::move(path)](std::stop_token stop) { return Decode(path, std::move(stop)); });
+        [path = std::move(path)](const std::stop_token& stop) { return Decode(path, stop); });
 }
 
 AudioClipPtr OpenProgressively(const std::filesystem::path& path, int64_t minimumFrames) {

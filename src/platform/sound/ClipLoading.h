@@ -16,7 +16,7 @@ inline constexpr int64_t MAX_SAMPLES = int64_t{3600} * 48000 * 2;
 
 // Decodes a whole file; a damaged one gives as much as can be read, which may be no frames. Throws MediaError when
 // the file cannot be opened or is too long. Returns nothing when asked to stop.
-AudioClipPtr Decode(const std::filesystem::path& path, std::stop_token stop = {});
+AudioClipPtr Decode(const std::filesystem::path& path, const std::stop_token& stop = {});
 
 // Decode as a job for a task to poll.
 BackgroundJob<AudioClipPtr> DecodeInBackground(std::filesystem::path path);

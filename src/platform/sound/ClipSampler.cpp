@@ -10,16 +10,18 @@
 namespace twofold {
 
 ClipSampler::ClipSampler()
-    : left_(MAX_FRAMES * MAX_STEP + Resampler::MAX_TAPS), right_(left_.size()), output_(MAX_FRAMES * 2) {}
+    : left_(std::size_t{MAX_FRAMES} * MAX_STEP + Resampler::MAX_TAPS),
+      right_(left_.size()),
+      output_(std::size_t{MAX_FRAMES} * 2) {}
 
 std::span<float> ClipSampler::Read(const Reading& reading, int frames) {
-    const std::span<float> output = std::span(output_).first(frames * 2);
+    const std::span<float> output = std::span(output_).first(static_cast<std::size_t>(frames) * 2);
     const auto whole = static_cast<int64_t>(std::floor(reading.position));
     const double fraction = reading.position - static_cast<double>(whole);
 
     if (reading.step == 1.0 && fraction == 0.0) {
         Gather(reading, whole, frames);
-        for (int i = 0; i < frames; ++i) {
+        for (std::size_t i = 0; i < output.size() / 2; ++i) {
             output[2 * i] = left_[i];
             output[2 * i + 1] = right_[i];
         }

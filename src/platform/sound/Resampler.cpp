@@ -68,13 +68,13 @@ Resampler::Resampler(int taps) : taps_(taps) {
 
 void Resampler::Run(const float* left, const float* right, double fraction, double step,
                     std::span<float> interleavedStereo) const {
-    const int frames = static_cast<int>(interleavedStereo.size() / 2);
-    for (int i = 0; i < frames; ++i) {
+    const std::size_t frames = interleavedStereo.size() / 2;
+    for (std::size_t i = 0; i < frames; ++i) {
         const double inPhases = (fraction + i * step) * PHASES;
         const auto whole = static_cast<unsigned>(inPhases);
         const auto blend = static_cast<float>(inPhases - whole);
         const unsigned first = whole / PHASES;
-        const float* weights = &table_[whole % PHASES * 2 * taps_];
+        const float* weights = &table_[static_cast<std::size_t>(whole % PHASES) * 2 * taps_];
 
         Lanes leftSum{};
         Lanes rightSum{};

@@ -151,7 +151,7 @@ void Voice::SetExemptFromPause(bool exempt) {
 void Voice::SampleOutput(std::span<float> samples, int channel) {
     std::ranges::fill(samples, 0.0f);
     if (history_.empty()) {
-        std::vector<float> history(HISTORY_FRAMES * Mixer::CHANNELS);
+        std::vector<float> history(std::size_t{HISTORY_FRAMES} * Mixer::CHANNELS);
         const auto lock = BeginChange();
         history_.swap(history);
         return;
@@ -248,7 +248,7 @@ void Voice::MixInto(std::span<float> block, ClipSampler& sampler) {
 
     if (history_.empty()) return;
     for (int i = 0; i < frames; ++i) {
-        std::copy_n(&sound[i * Mixer::CHANNELS], Mixer::CHANNELS,
+        std::copy_n(&sound[static_cast<std::size_t>(i) * Mixer::CHANNELS], Mixer::CHANNELS,
                     &history_[HistoryIndex(mixer_.rendered_.device + wait + i)]);
     }
 }

@@ -112,7 +112,7 @@ void ExtractFile(zip_t* archive, const StoredEntry& entry, const fs::path& path)
     if (!in) Refuse("\"{}\": {}", entry.name, zip_strerror(archive));
 
     std::ofstream out(path, std::ios::binary);
-    std::array<char, 1 << 16> buffer;
+    std::array<char, 1 << 16> buffer{};
     std::uint64_t total = 0;
     while (const zip_int64_t count = zip_fread(in.get(), buffer.data(), buffer.size())) {
         if (count < 0) Refuse("\"{}\": {}", entry.name, zip_file_strerror(in.get()));

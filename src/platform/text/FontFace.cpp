@@ -120,7 +120,7 @@ GlyphBitmap Fill(FT_Outline& outline) {
     if (bitmap.size.x <= 0 || bitmap.size.y <= 0) return {};
 
     bitmap.coverage.resize(static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y);
-    FT_Outline_Translate(&outline, -bitmap.corner.x * 64, -bitmap.corner.y * 64);
+    FT_Outline_Translate(&outline, -FT_Pos{bitmap.corner.x} * 64, -FT_Pos{bitmap.corner.y} * 64);
     const FT_Bitmap target{.rows = static_cast<unsigned>(bitmap.size.y),
                            .width = static_cast<unsigned>(bitmap.size.x),
                            .pitch = bitmap.size.x,

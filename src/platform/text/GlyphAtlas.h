@@ -34,8 +34,8 @@ public:
 
 private:
     struct Key {
-        const FontFace* face;
-        std::uint32_t glyph;
+        const FontFace* face = nullptr;
+        std::uint32_t glyph = 0;
         GlyphRaster raster;
         bool operator==(const Key&) const = default;
     };
@@ -46,7 +46,7 @@ private:
 
     struct Entry {
         Picture picture;
-        std::size_t page;
+        std::size_t page = 0;
     };
 
     // A row of pictures of about one height.

@@ -38,14 +38,17 @@ bool IsUpright(const Mat4& m) {
     return std::abs(m[0][1]) < tolerance && std::abs(m[1][0]) < tolerance && std::abs(m[1][1] - m[0][0]) < tolerance;
 }
 
+Mat4 ToTargetPixels(const Batcher& batcher, const Mat4& matrix) {
+    const Vec2 size = batcher.targetSize();
+    const Mat4 clipToPixels = glm::translate(glm::scale(Mat4(1), Vec3(size * 0.5f, 1)), Vec3(1, 1, 0));
+    return clipToPixels * batcher.viewProjection() * matrix;
+}
+
 }  // namespace
 
 GlyphPainter::GlyphPainter(Batcher& batcher, const Material& material, const Mat4& matrix, TextPlacement& last)
-    : batcher_(batcher), material_(material), matrix_(matrix) {
-    const Vec2 size = batcher.targetSize();
-    const Mat4 clipToPixels = glm::translate(glm::scale(Mat4(1), Vec3(size * 0.5f, 1)), Vec3(1, 1, 0));
-    toPixels_ = clipToPixels * batcher.viewProjection() * matrix;
-    visiblePixels_ = batcher.clip().value_or(Rect{{0, 0}, size});
+    : batcher_(batcher), material_(material), matrix_(matrix), toPixels_(ToTargetPixels(batcher, matrix)) {
+    visiblePixels_ = batcher.clip().value_or(Rect{{0, 0}, batcher.targetSize()});
 
     const Vec2 scale = batcher.PixelsPerUnit(matrix);
     pixelsPerUnit_ = std::max(scale.x, scale.y);

@@ -27,7 +27,7 @@ public:
     virtual std::optional<VisibleText> DescribeVisibleText() const = 0;
 
 protected:
-    virtual ~VisibleTextSource();
+    ~VisibleTextSource();
 
 private:
     std::list<const VisibleTextSource*>::iterator entry_;

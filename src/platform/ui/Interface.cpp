@@ -42,11 +42,6 @@ bool PointerIsOverInterface() {
     return !router.hovered().empty();
 }
 
-bool PointerIsOver(const SceneObject& branch) {
-    return std::ranges::any_of(router.hovered(),
-                               [&](const Handle<SceneObject>& object) { return object && object->IsWithin(branch); });
-}
-
 Control* Focused() {
     return focus.get();
 }

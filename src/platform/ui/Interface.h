@@ -3,10 +3,6 @@
 
 #include "platform/math/Math.h"
 
-namespace twofold {
-class SceneObject;
-}
-
 namespace twofold::ui {
 
 class Box;
@@ -16,7 +12,6 @@ class Control;
 Box* BoxAt(Vec2 pixels);
 // As of this frame's input.
 bool PointerIsOverInterface();
-bool PointerIsOver(const SceneObject& branch);
 
 // The control that was last pressed, until a press lands elsewhere or it is hidden. Null when there is none.
 Control* Focused();

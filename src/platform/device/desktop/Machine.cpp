@@ -12,7 +12,9 @@ namespace {
 std::string FirstLine(std::initializer_list<const char*> files) {
     for (const char* file : files) {
         std::string line;
-        if (std::getline(std::ifstream(file), line) && line.c_str()[0] != '\0') return line.c_str();
+        if (!std::getline(std::ifstream(file), line)) continue;
+        line.erase(std::ranges::find(line, '\0'), line.end());
+        if (!line.empty()) return line;
     }
     return {};
 }

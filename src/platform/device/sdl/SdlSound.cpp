@@ -14,8 +14,8 @@ constexpr std::chrono::milliseconds BUFFER_LENGTH{8};
 constexpr int BUFFER_FRAMES = Mixer::SAMPLE_RATE_HZ * BUFFER_LENGTH.count() / 1000;
 
 // SDL's own stand-ins, for a missing device or a lost one, run several percent fast. The music is the game's clock.
-void PlaySilently(std::stop_token stop) {
-    std::array<float, BUFFER_FRAMES * Mixer::CHANNELS> buffer;
+void PlaySilently(const std::stop_token& stop) {
+    std::array<float, std::size_t{BUFFER_FRAMES} * Mixer::CHANNELS> buffer{};
     for (auto due = std::chrono::steady_clock::now(); !stop.stop_requested(); due += BUFFER_LENGTH) {
         std::this_thread::sleep_until(due);
         Mixer::Get().Render(buffer);

@@ -72,6 +72,8 @@ void SetMask(MaskInteraction interaction, bool writing) {
 
 void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // GL takes the offset into the bound buffer in the clothes of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 

@@ -41,7 +41,7 @@ char32_t Admit(char32_t typed, std::string_view before, std::string_view after, 
     if (typed == '-') return before.empty() ? typed : 0;
     // Many keypads type a comma.
     if (rules.kind == ContentKind::Decimal && (typed == '.' || typed == ',')) {
-        return before.find('.') == before.npos && after.find('.') == after.npos ? '.' : 0;
+        return before.find('.') == std::string_view::npos && after.find('.') == std::string_view::npos ? '.' : 0;
     }
     return std::isdigit(static_cast<int>(typed)) ? typed : 0;
 }

@@ -13,10 +13,10 @@ namespace twofold::ui {
 
 struct PaintContext {
     Batcher& batcher;
-    Rect rect;      // of the box, in its own space
-    Mat4 toWorld;   // what the batcher takes
-    Mat4 toPixels;  // of the target
-    float alpha;    // of the groups above
+    Rect rect;         // of the box, in its own space
+    Mat4 toWorld{1};   // what the batcher takes
+    Mat4 toPixels{1};  // of the target
+    float alpha = 1;   // of the groups above
 
     // Moves the edges onto whole pixels, between which they would blur. A turned box is left as it is.
     Rect Snapped(const Rect& local) const;

@@ -9,7 +9,7 @@ namespace {
 
 // An outline that runs `inset` inside the shape's own. Colours blend from one to the next.
 struct Contour {
-    float inset;
+    float inset = 0;
     Color color;
 };
 

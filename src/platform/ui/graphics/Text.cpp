@@ -19,7 +19,8 @@ void Text::Paint(const PaintContext& context) const {
 void Text::Watch() {
     if (measured_) return;
     watched.emplace_back(this);
-    measured_ = Measured{text, *this};
+    const TextStyle& style = *this;
+    measured_ = Measured{text, style};
 }
 
 void Text::NoticeChanges() {

@@ -13,6 +13,7 @@ float Extent(const std::vector<float>& lengths, float spacing) {
 template <typename Measure>
 std::vector<float> MeasureAll(const std::vector<Box*>& items, Measure measure) {
     std::vector<float> lengths;
+    lengths.reserve(items.size());
     for (const Box* item : items) lengths.push_back(measure(*item));
     return lengths;
 }
