@@ -44,7 +44,7 @@ void HitText::WriteWord(TextBlock& text) const {
 
 void HitText::MeasureEnglish(const TextBlock& text, float worldUnitsPerTextUnit) {
     TextBlock english;
-    static_cast<TextStyle&>(english) = text;
+    english.SetStyle(text);
     english.text = JXString::GetInLanguage(KeyOf(hitMargin), SystemLanguage::English);
     englishWidth_ = english.PreferredWidth() * worldUnitsPerTextUnit;
 }

@@ -13,7 +13,7 @@ namespace {
 
 float WidestWord(const TextBlock& text) {
     TextBlock word;
-    static_cast<TextStyle&>(word) = text;
+    word.SetStyle(text);
     float widest = 0;
     for (const auto part : std::views::split(std::string_view(text.text), ' ')) {
         word.text.assign(part.begin(), part.end());

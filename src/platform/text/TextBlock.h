@@ -42,6 +42,9 @@ public:
     TextBlock& operator=(const TextBlock&) = delete;
     ~TextBlock();
 
+    // Takes another text's style, keeping this one's words, outline and shadow.
+    void SetStyle(const TextStyle& style) { static_cast<TextStyle&>(*this) = style; }
+
     // Valid until the next call. A box without width or height sets no limit on that axis; the text is aligned on it.
     const TextLayout& LayoutIn(const Rect& box) const;
 

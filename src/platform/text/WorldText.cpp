@@ -18,6 +18,10 @@ Mat4 WorldText::textToWorld() const {
     return glm::scale(transform().localToWorld(), Vec3(unitSize, unitSize, 1));
 }
 
+Rect WorldText::textBounds() const {
+    return TransformedBounds(textToWorld(), layout().bounds);
+}
+
 std::optional<std::string> WorldText::LinkAt(const Camera& camera, Vec2 pixels) const {
     const Vec3 point = camera.ScreenToWorld(pixels, transform().position().z);
     return layout().LinkAt(Vec2(transform().ToLocal(point)) / unitSize);

@@ -19,6 +19,8 @@ public:
 
     // In text units.
     const TextLayout& layout() const { return LayoutIn(box); }
+    // The box around its lines in the world.
+    Rect textBounds() const;
     // The id of the link that `camera` shows at a screen position.
     std::optional<std::string> LinkAt(const Camera& camera, Vec2 pixels) const;
 
