@@ -1,4 +1,5 @@
 // What a frame of a built-in level costs, over a whole run by the auto-player.
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 
@@ -21,6 +22,9 @@ void PlayLevel(benchmark::State& state, const char* level, bool draw) {
     Driver game({.scene = level}, {.size = {1280, 720}, .framesPerSecond = FRAMES_PER_SECOND, .drawEveryFrame = draw});
     TestPlayer(game).Begin();
     JXC::setAutoPlay(true);
+    // The frames drawn while waiting for the start are not timed, so their work must not spill into the first timed
+    // one.
+    if (draw) glFinish();
 
     std::vector<double> frameMs;
     for (auto _ : state) {
@@ -34,6 +38,7 @@ void PlayLevel(benchmark::State& state, const char* level, bool draw) {
         }
     }
     state.counters["mean_ms"] = std::reduce(frameMs.begin(), frameMs.end()) / static_cast<double>(frameMs.size());
+    state.counters["worst_frame"] = static_cast<double>(std::ranges::max_element(frameMs) - frameMs.begin());
     std::ranges::sort(frameMs);
     state.counters["median_ms"] = frameMs[frameMs.size() / 2];
     state.counters["p99_ms"] = frameMs[frameMs.size() * 99 / 100];
