@@ -18,6 +18,7 @@ void TenThousandTweens(benchmark::State& state) {
         Time::Advance(1.0 / 60);
         Tweens::Update();
     }
+    state.counters["running"] = static_cast<double>(Tweens::activeCount());
     Stage::Get().Clear();
 }
 BENCHMARK(TenThousandTweens)->Unit(benchmark::kMillisecond);
