@@ -145,7 +145,7 @@ void Save() {
         waiting = Writing{GetSavefilePath(), std::move(text)};
         if (std::exchange(writerBusy, true)) return;
     }
-    writer.emplace([](std::stop_token) { WriteWhatWaits(); });
+    writer.emplace([](const std::stop_token&) { WriteWhatWaits(); });
 }
 
 void WriteInBackground(bool inBackground) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <numbers>
@@ -72,19 +73,19 @@ void Resampler::Run(const float* left, const float* right, double fraction, doub
         const float* weights;
         Lanes blend;
     };
-    const auto placeOf = [&](int i) {
-        const double inPhases = (fraction + i * step) * PHASES;
+    const auto placeOf = [&](std::ptrdiff_t i) {
+        const double inPhases = (fraction + static_cast<double>(i) * step) * PHASES;
         const auto whole = static_cast<unsigned>(inPhases);
         const unsigned first = whole / PHASES;
-        return Place{left + first, right + first, &table_[whole % PHASES * 2 * taps_],
+        return Place{left + first, right + first, &table_[static_cast<std::size_t>(whole % PHASES) * 2 * taps_],
                      Lanes{} + static_cast<float>(inPhases - whole)};
     };
 
     // Frames go in pairs, so that four sums run side by side instead of each waiting on its last addition. Every frame
     // is still worked out exactly as it would be alone.
-    const int frames = static_cast<int>(interleavedStereo.size() / 2);
+    const auto frames = static_cast<std::ptrdiff_t>(interleavedStereo.size() / 2);
     float* out = interleavedStereo.data();
-    int i = 0;
+    std::ptrdiff_t i = 0;
     for (; i + 1 < frames; i += 2) {
         const Place a = placeOf(i);
         const Place b = placeOf(i + 1);
