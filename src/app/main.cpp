@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/LaunchSwitches.h"
+#include "foundation/save/PrefsJson.h"
 #include "platform/Engine.h"
 #include "platform/device/SdlDevice.h"
 #include "platform/math/Random.h"
@@ -21,8 +22,10 @@ int main(int argc, char** argv) try {
     Random::Shared() = Random(std::random_device()());
     const Svg icon(Resources::Text("art/window-icon.svg"));
     Engine engine(OpenSdlDevice({.title = "Twofold Orbit", .icon = icon.Rasterise(icon.size())}));
+    PrefsJson::WriteInBackground(true);
     Launch(engine, options);
     while (engine.running()) engine.RunFrame();
+    PrefsJson::FinishWriting();
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "twofold-orbit: {}\n", failure.what());

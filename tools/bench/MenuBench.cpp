@@ -1,10 +1,18 @@
 // How long the player waits: for the first menu frame of a new process, and for a change of scene.
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/resource.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "drive/Driver.h"
 #include "foundation/KRVBase.h"
@@ -13,8 +21,66 @@
 namespace twofold {
 namespace {
 
-// The splash's frame and the menu's first, both drawn, in a process that then ends. The driver stands in for the
-// window.
+// The largest the process has been, in MiB, as long as it has not yet ended. The rusage of reaped children will not do:
+// a child takes the high-water mark of its parent with it through fork and exec.
+double PeakMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0.0;
+}
+
+// The game on the driver, with its standard input and output in our hands.
+class DrivenGame {
+public:
+    explicit DrivenGame(const std::filesystem::path& program) {
+        int input[2];
+        int output[2];
+        if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const std::string path = program.string();
+        std::array<char*, 3> argv{const_cast<char*>(path.c_str()), const_cast<char*>("--draw"), nullptr};
+        if (posix_spawn(&id_, path.c_str(), &actions, nullptr, argv.data(), environ) != 0) id_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        commands_ = fdopen(input[1], "w");
+        answers_ = fdopen(output[0], "r");
+    }
+
+    ~DrivenGame() {
+        if (commands_) std::fclose(commands_);
+        if (answers_) std::fclose(answers_);
+        if (id_ > 0) waitpid(id_, nullptr, 0);
+    }
+
+    DrivenGame(const DrivenGame&) = delete;
+    DrivenGame& operator=(const DrivenGame&) = delete;
+
+    pid_t id() const { return id_; }
+
+    // Sends one command and waits for its one line of answer.
+    std::string Ask(const char* command) {
+        if (id_ <= 0 || !commands_ || !answers_) return {};
+        std::fprintf(commands_, "%s\n", command);
+        std::fflush(commands_);
+        std::array<char, 4096> line{};
+        return std::fgets(line.data(), line.size(), answers_) ? line.data() : "";
+    }
+
+private:
+    pid_t id_ = -1;
+    FILE* commands_ = nullptr;
+    FILE* answers_ = nullptr;
+};
+
+// From starting the process to the answer that follows its splash frame and the menu's first, both drawn. The driver
+// stands in for the window. The ending of the process is not timed.
 void StartToMenu(benchmark::State& state) {
     {
         const Driver game;
@@ -22,16 +88,19 @@ void StartToMenu(benchmark::State& state) {
         Persistence::Save();
     }
     const std::filesystem::path drive = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "twofold-drive";
-    const std::string command =
-        fmt::format("printf 'step 2\\nstate\\n' | '{}' --draw | grep -q scnMobileMenu", drive.string());
+    double peak = 0.0;
     for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) return state.SkipWithError("The menu did not open");
+        const auto start = std::chrono::steady_clock::now();
+        DrivenGame game(drive);
+        game.Ask("step 2");
+        const std::string answer = game.Ask("state");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (answer.find("scnMobileMenu") == std::string::npos) return state.SkipWithError("The menu did not open");
+        peak = std::max(peak, PeakMegabytes(game.id()));
     }
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
-    state.counters["peak_MB"] = static_cast<double>(children.ru_maxrss) / 1024;
+    state.counters["peak_MB"] = peak;
 }
-BENCHMARK(StartToMenu)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToMenu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From the request until the new scene's first frame is drawn. Only the first visit has to rasterise its art.
 void ChangeScene(benchmark::State& state, const char* from, const char* to) {

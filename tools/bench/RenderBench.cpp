@@ -174,7 +174,11 @@ void BusyFrameAgainstBareCalls(benchmark::State& state) {
         for (int i = 0; i < SPRITES; ++i) sprites[i]->transform().SetPosition(PathOf(i, frame));
         engine.RunFrame();
     };
-    const auto drawBare = [&] { bare.Draw(frame); };
+    // The engine's frame ends by handing the picture to the driver, as a window's swap would; so does the bare one.
+    const auto drawBare = [&] {
+        bare.Draw(frame);
+        glFlush();
+    };
     Cost warmUp;
     for (; frame < WARM_UP_FRAMES; ++frame) {
         warmUp.Add(drawWithEngine);

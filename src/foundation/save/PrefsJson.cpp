@@ -1,10 +1,14 @@
 #include "foundation/save/PrefsJson.h"
 
+#include <mutex>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "foundation/Diagnostics.h"
 #include "foundation/save/JXFile.h"
 #include "foundation/util/JXUtils.h"
+#include "platform/system/BackgroundJob.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
@@ -17,6 +21,42 @@ constexpr std::size_t SHORTEST_SAVE = 10;
 
 // Set while a file that could not be loaded has no copy yet; nothing may replace it then.
 bool awaitsRescue = false;
+
+struct Writing {
+    std::filesystem::path path;
+    std::string text;
+};
+
+// One thread writes at a time, so that an older save never lands after a newer one. Saves made meanwhile wait for
+// nothing: the newest of them is written next, and the others are passed over.
+bool writeInBackground = false;
+std::mutex waitingMutex;
+std::optional<Writing> waiting;
+bool writerBusy = false;
+std::optional<BackgroundWork> writer;
+
+void Write(const Writing& writing) {
+    try {
+        JXFile::WriteAllText(writing.path, writing.text);
+    } catch (const std::exception& failure) {
+        Log::Error("PrefsJson: {}", failure.what());
+    }
+}
+
+void WriteWhatWaits() {
+    for (;;) {
+        Writing next;
+        {
+            const std::scoped_lock lock(waitingMutex);
+            if (!waiting) {
+                writerBusy = false;
+                return;
+            }
+            next = std::move(*std::exchange(waiting, std::nullopt));
+        }
+        Write(next);
+    }
+}
 
 std::optional<JsonObject> ReadSavefile() {
     try {
@@ -64,6 +104,7 @@ std::filesystem::path GetSavefilePath() {
 }
 
 bool SavefileExists() {
+    FinishWriting();
     return JXFile::Exists(GetSavefilePath());
 }
 
@@ -93,16 +134,30 @@ bool Load() {
 
 void Save() {
     if (dict.empty()) return Log::Error("PrefsJson: 'dict' is empty");
-    const std::string text = Json(dict).ToText(Json::Layout::MemberPerLine);
+    std::string text = Json(dict).ToText(Json::Layout::MemberPerLine);
     if (!ValidateJson(text)) return;
     if (awaitsRescue) RescueSavefile();
     if (awaitsRescue) return;
 
-    try {
-        JXFile::WriteAllText(GetSavefilePath(), text);
-    } catch (const FileError& failure) {
-        Log::Error("PrefsJson: {}", failure.what());
+    if (!writeInBackground) return Write({GetSavefilePath(), std::move(text)});
+    {
+        const std::scoped_lock lock(waitingMutex);
+        waiting = Writing{GetSavefilePath(), std::move(text)};
+        if (std::exchange(writerBusy, true)) return;
     }
+    writer.emplace([](const std::stop_token&) { WriteWhatWaits(); });
+}
+
+void WriteInBackground(bool inBackground) {
+    FinishWriting();
+    writeInBackground = inBackground;
+}
+
+void FinishWriting() {
+    if (!writer) return;
+    BackgroundWork work = std::move(*writer);
+    writer.reset();
+    work.Finish();
 }
 
 float GetFloat(std::string_view key, float fallback) {

@@ -20,6 +20,11 @@ bool ValidateJson(std::string_view json);
 bool Load();
 // Replaces the file whole. A failure is logged and leaves the old file.
 void Save();
+// Flushing the file to the disk can take a busy disk a good part of a second, and the frame that wins a level saves.
+// So the game writes the file on a thread of its own, one save after the other; tools and tests, which read the file
+// at once, write it in the same call. Loading waits for a save still being written, and so must the end of the game.
+void WriteInBackground(bool inBackground);
+void FinishWriting();
 
 // An absent key gives the fallback. So does a value of the wrong kind, with a warning.
 float GetFloat(std::string_view key, float fallback = 0);

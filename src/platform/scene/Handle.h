@@ -57,6 +57,12 @@ public:
 
     // Null when empty.
     T* get() const { return detail::generations[slot_] == generation_ ? target_ : nullptr; }
+    // Asks for the memory that get() reads and the start of the target, for a loop over many handles to call a few
+    // steps ahead. It never faults, even for a handle that has since emptied.
+    void Prefetch() const {
+        __builtin_prefetch(&detail::generations[slot_]);
+        __builtin_prefetch(target_);
+    }
     explicit operator bool() const { return get() != nullptr; }
 
     // These throw when empty.

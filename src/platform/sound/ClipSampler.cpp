@@ -6,6 +6,7 @@
 
 #include "platform/sound/AudioClip.h"
 #include "platform/sound/Resampler.h"
+#include "platform/sound/SampleLanes.h"
 
 namespace twofold {
 
@@ -54,8 +55,20 @@ void ClipSampler::Split(std::span<const float> interleaved, int channels, int64_
     float* left = left_.data() + offset;
     float* right = right_.data() + offset;
     const int64_t frames = std::ssize(interleaved) / channels;
-    if (channels <= 2) {
-        for (int64_t i = 0; i < frames; ++i) {
+    if (channels == 1) {
+        std::copy_n(interleaved.data(), frames, left);
+        std::copy_n(interleaved.data(), frames, right);
+        return;
+    }
+    if (channels == 2) {
+        int64_t i = 0;
+        for (; i + LANES <= frames; i += LANES) {
+            const Lanes first = LoadLanes(&interleaved[2 * i]);
+            const Lanes second = LoadLanes(&interleaved[2 * i + LANES]);
+            StoreLanes(__builtin_shufflevector(first, second, 0, 2, 4, 6), left + i);
+            StoreLanes(__builtin_shufflevector(first, second, 1, 3, 5, 7), right + i);
+        }
+        for (; i < frames; ++i) {
             left[i] = interleaved[i * channels];
             right[i] = interleaved[i * channels + channels - 1];
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sound/SampleLanes.h"
+
 namespace twofold {
 namespace {
 
@@ -39,7 +41,10 @@ void Gain::Apply(std::span<float> samples) {
         samples[1] *= current();
     }
     const float volume = target_;
-    for (float& sample : samples) sample *= volume;
+    float* sample = samples.data();
+    float* const end = sample + samples.size();
+    for (; end - sample >= LANES; sample += LANES) StoreLanes(LoadLanes(sample) * volume, sample);
+    for (; sample != end; ++sample) *sample *= volume;
 }
 
 void Limiter::Apply(std::span<float> samples) {

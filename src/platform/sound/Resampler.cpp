@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <numbers>
 #include <numeric>
+
+#include "platform/sound/SampleLanes.h"
 
 namespace twofold {
 namespace {
@@ -16,17 +19,12 @@ constexpr double CUTOFF_OF_NYQUIST = 0.9;
 constexpr double KAISER_BETA = 7.0;
 constexpr int PHASES = 64;
 
-constexpr int LANES = 4;
-using Lanes = float __attribute__((vector_size(LANES * sizeof(float))));
-
-Lanes Load(const float* values) {
-    Lanes lanes;
-    std::memcpy(&lanes, values, sizeof lanes);
-    return lanes;
-}
-
-float Sum(Lanes lanes) {
-    return (lanes[0] + lanes[2]) + (lanes[1] + lanes[3]);
+// Writes the sums of two sets of lanes side by side, each added up as (0 + 2) + (1 + 3).
+void StorePair(Lanes left, Lanes right, float* pair) {
+    const Lanes halves =
+        __builtin_shufflevector(left, right, 0, 4, 1, 5) + __builtin_shufflevector(left, right, 2, 6, 3, 7);
+    const Lanes sums = halves + __builtin_shufflevector(halves, halves, 2, 3, 0, 1);
+    std::memcpy(pair, &sums, 2 * sizeof(float));
 }
 
 // More taps stretch the same filter, which lowers its cut-off for reading faster.
@@ -68,23 +66,50 @@ Resampler::Resampler(int taps) : taps_(taps) {
 
 void Resampler::Run(const float* left, const float* right, double fraction, double step,
                     std::span<float> interleavedStereo) const {
-    const std::size_t frames = interleavedStereo.size() / 2;
-    for (std::size_t i = 0; i < frames; ++i) {
-        const double inPhases = (fraction + i * step) * PHASES;
+    // Where output frame i reads: its first source frame, its phase's weights, and how far it lies towards the next.
+    struct Place {
+        const float* left;
+        const float* right;
+        const float* weights;
+        Lanes blend;
+    };
+    const auto placeOf = [&](std::ptrdiff_t i) {
+        const double inPhases = (fraction + static_cast<double>(i) * step) * PHASES;
         const auto whole = static_cast<unsigned>(inPhases);
-        const auto blend = static_cast<float>(inPhases - whole);
         const unsigned first = whole / PHASES;
-        const float* weights = &table_[static_cast<std::size_t>(whole % PHASES) * 2 * taps_];
+        return Place{left + first, right + first, &table_[static_cast<std::size_t>(whole % PHASES) * 2 * taps_],
+                     Lanes{} + static_cast<float>(inPhases - whole)};
+    };
 
-        Lanes leftSum{};
-        Lanes rightSum{};
+    // Frames go in pairs, so that four sums run side by side instead of each waiting on its last addition. Every frame
+    // is still worked out exactly as it would be alone.
+    const auto frames = static_cast<std::ptrdiff_t>(interleavedStereo.size() / 2);
+    float* out = interleavedStereo.data();
+    std::ptrdiff_t i = 0;
+    for (; i + 1 < frames; i += 2) {
+        const Place a = placeOf(i);
+        const Place b = placeOf(i + 1);
+        Lanes aLeft{}, aRight{}, bLeft{}, bRight{};
         for (int tap = 0; tap < taps_; tap += LANES) {
-            const Lanes weight = Load(weights + tap) + Load(weights + taps_ + tap) * blend;
-            leftSum += Load(left + first + tap) * weight;
-            rightSum += Load(right + first + tap) * weight;
+            const Lanes aWeight = LoadLanes(a.weights + tap) + LoadLanes(a.weights + taps_ + tap) * a.blend;
+            const Lanes bWeight = LoadLanes(b.weights + tap) + LoadLanes(b.weights + taps_ + tap) * b.blend;
+            aLeft += LoadLanes(a.left + tap) * aWeight;
+            aRight += LoadLanes(a.right + tap) * aWeight;
+            bLeft += LoadLanes(b.left + tap) * bWeight;
+            bRight += LoadLanes(b.right + tap) * bWeight;
         }
-        interleavedStereo[2 * i] = Sum(leftSum);
-        interleavedStereo[2 * i + 1] = Sum(rightSum);
+        StorePair(aLeft, aRight, out + 2 * i);
+        StorePair(bLeft, bRight, out + 2 * i + 2);
+    }
+    if (i < frames) {
+        const Place a = placeOf(i);
+        Lanes aLeft{}, aRight{};
+        for (int tap = 0; tap < taps_; tap += LANES) {
+            const Lanes aWeight = LoadLanes(a.weights + tap) + LoadLanes(a.weights + taps_ + tap) * a.blend;
+            aLeft += LoadLanes(a.left + tap) * aWeight;
+            aRight += LoadLanes(a.right + tap) * aWeight;
+        }
+        StorePair(aLeft, aRight, out + 2 * i);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/sound/ClipSampler.h"
 #include "platform/sound/Resampler.h"
+#include "platform/sound/SampleLanes.h"
 
 namespace twofold {
 namespace {
@@ -244,7 +245,11 @@ void Voice::MixInto(std::span<float> block, ClipSampler& sampler) {
     const std::span<float> sound =
         sampler.Read({*clip_, *resampler_, PositionAt(nextFrameToRender()), step_, loop_}, frames);
     gain_.Apply(sound);
-    for (size_t i = 0; i < block.size(); ++i) block[i] += sound[i];
+    size_t sample = 0;
+    for (; sample + LANES <= block.size(); sample += LANES) {
+        StoreLanes(LoadLanes(&block[sample]) + LoadLanes(&sound[sample]), &block[sample]);
+    }
+    for (; sample < block.size(); ++sample) block[sample] += sound[sample];
 
     if (history_.empty()) return;
     for (int i = 0; i < frames; ++i) {

@@ -129,6 +129,24 @@ TEST(SaveFile, AFailedSaveIsLoggedAndTheGameGoesOn) {
     EXPECT_EQ(GetSavedCurrentLevel(), "2-1");
 }
 
+TEST(SaveFile, SavesWrittenInTheBackgroundLandInOrderAndReportTheirFailures) {
+    PrefsJson::WriteInBackground(true);
+    for (int generation = 1; generation <= 20; ++generation) {
+        PrefsJson::SetInt("generation", generation);
+        Save();
+    }
+    Relaunch();
+    EXPECT_EQ(PrefsJson::GetInt("generation"), 20);
+
+    std::filesystem::remove(PrefsJson::GetSavefilePath());
+    Files::CreateFolder(PrefsJson::GetSavefilePath());
+    test::ExpectLoggedError("Cannot write");
+    Save();
+    PrefsJson::FinishWriting();
+    EXPECT_EQ(test::TimesLogged("Cannot write"), 1);
+    PrefsJson::WriteInBackground(false);
+}
+
 TEST(SaveFile, WrongValuesGiveTheirDefaultsAndOneWarningEach) {
     LaunchWith(R"(  {"version":"new","percentCompletion50":1,"globalVolume":900,"vibrate":1,"visualQuality":7,
         "colorRed":"GGGGGG","samuraiRed":"maybe","currentLevel":null,"worldAttempts00":"many","bestPercentAccuracy00":[]})");

@@ -141,6 +141,35 @@ TEST_F(MixerTest, ResamplingKeepsWhatFitsInPhaseAndRemovesWhatWouldAlias) {
     }
 }
 
+TEST_F(MixerTest, EachChannelOfAResampledClipKeepsItsOwnSoundAtAnyBufferSize) {
+    constexpr int CLIP_RATE = 44100;
+    constexpr float PITCH = 1.3f;
+    std::vector<float> samples;
+    for (int frame = 0; frame < CLIP_RATE; ++frame) {
+        samples.push_back(SineAt(1000, static_cast<double>(frame) / CLIP_RATE));
+        samples.push_back(SineAt(3000, static_cast<double>(frame) / CLIP_RATE));
+    }
+    const AudioClipPtr clip = AudioClip::FromSamples("two tones", {2, CLIP_RATE}, std::move(samples));
+    const std::vector<float> idealLeft = Sine(1000 * PITCH, 0.1, {1, RATE});
+    const std::vector<float> idealRight = Sine(3000 * PITCH, 0.1, {1, RATE});
+
+    for (const int bufferFrames : {1, 7, 255, 441, 480}) {
+        Voice& voice = NewVoice(clip);
+        voice.SetPitch(PITCH);
+        voice.Play();
+        const std::vector<float> heard = Render(4800, bufferFrames);
+        mixer.BeginFrame();
+        voice.Stop();
+
+        const std::vector<float> left = Channel(heard, 0);
+        const std::vector<float> right = Channel(heard, 1);
+        EXPECT_LT(LargestDifference(std::span(left).subspan(100), std::span(idealLeft).subspan(100)), 0.0005f)
+            << "left, buffer " << bufferFrames;
+        EXPECT_LT(LargestDifference(std::span(right).subspan(100), std::span(idealRight).subspan(100)), 0.0005f)
+            << "right, buffer " << bufferFrames;
+    }
+}
+
 TEST_F(MixerTest, ALoopHasNoSeamAndAChangeOfPitchNoJump) {
     Voice& voice = NewVoice(SineClip(100, 0.01, {2, 44100}));
     voice.SetLoop(true);
