@@ -2,6 +2,7 @@
 // stays whole, the player is told once rather than every frame, and saving works again once the trouble is gone.
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -49,6 +50,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WinTheLevel());
     }
 
+    // Every way of saving fails with `error`, logged, while play goes on, and the saved file stays as it was.
+    void ExpectEverySaveToFailAndKeep(const std::string& saved, std::string error) {
+        ExpectLoggedError(std::move(error));
+        const int before = Log::ErrorCount();
+        ASSERT_NO_FATAL_FAILURE(SaveInEveryWay());
+        EXPECT_GE(Log::ErrorCount() - before, 1);
+        EXPECT_EQ(ErrorsWhileItPlaysOn(), 0);
+        EXPECT_EQ(SavedFile(), saved);
+    }
+
     static std::string SavedFile() { return ReadFile(DataFolder() / "data.sav"); }
     static bool SavedWhole() { return Json::Parse(Files::ReadText(DataFolder() / "data.sav")).isObject(); }
 
@@ -70,12 +81,7 @@ TEST_F(DataFolderTrouble, AFullDiskKeepsTheSavedProgressAndSavingResumesWithRoom
     ASSERT_TRUE(SavedWhole());
 
     disk.FillUp();
-    ExpectLoggedError("No space left on device");
-    const int before = Log::ErrorCount();
-    ASSERT_NO_FATAL_FAILURE(SaveInEveryWay());
-    EXPECT_GE(Log::ErrorCount() - before, 1);
-    EXPECT_EQ(ErrorsWhileItPlaysOn(), 0);
-    EXPECT_EQ(SavedFile(), saved);
+    ASSERT_NO_FATAL_FAILURE(ExpectEverySaveToFailAndKeep(saved, "No space left on device"));
     EXPECT_THAT(disk.Leftovers(), testing::IsEmpty());
 
     disk.MakeRoom();
@@ -91,12 +97,7 @@ TEST_F(DataFolderTrouble, AReadOnlyFolderKeepsTheSavedProgressAndSavingResumesWh
     const std::string saved = SavedFile();
 
     disk.SetReadOnly(true);
-    ExpectLoggedError("Read-only file system");
-    const int before = Log::ErrorCount();
-    ASSERT_NO_FATAL_FAILURE(SaveInEveryWay());
-    EXPECT_GE(Log::ErrorCount() - before, 1);
-    EXPECT_EQ(ErrorsWhileItPlaysOn(), 0);
-    EXPECT_EQ(SavedFile(), saved);
+    ASSERT_NO_FATAL_FAILURE(ExpectEverySaveToFailAndKeep(saved, "Read-only file system"));
     game.Quit();
     EXPECT_EQ(SavedFile(), saved);
 

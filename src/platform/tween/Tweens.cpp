@@ -92,22 +92,26 @@ Vec3 PointAlong(Vec3 start, const std::vector<Vec3>& waypoints, float progress) 
     return from;
 }
 
+constexpr size_t PREFETCH_DISTANCE = 8;
+
+void PrefetchNode(const TweenNode* node) {
+    constexpr size_t CACHE_LINE_BYTES = 64;
+    const auto* bytes = reinterpret_cast<const char*>(node);
+    for (size_t offset = 0; offset < sizeof(TweenNode); offset += CACHE_LINE_BYTES) __builtin_prefetch(bytes + offset);
+}
+
 // Tweens that the action itself creates are left alone.
 template <typename Action>
 void ForEachAlive(Action action) {
     const auto& nodes = TweenNode::running();
     for (size_t i = 0, count = nodes.size(); i < count; ++i) {
+        // Nodes, owners and the owners' handle entries lie scattered in memory. Asking for them a few tweens ahead
+        // hides most of the wait: first for a node, then, once it has come, for what its owner handle reads.
+        if (i + 2 * PREFETCH_DISTANCE < count) PrefetchNode(nodes[i + 2 * PREFETCH_DISTANCE].get());
+        if (i + PREFETCH_DISTANCE < count && nodes[i + PREFETCH_DISTANCE])
+            nodes[i + PREFETCH_DISTANCE]->owner.Prefetch();
         if (nodes[i] && nodes[i]->alive()) action(*nodes[i]);
     }
-}
-
-constexpr size_t PREFETCH_DISTANCE = 8;
-
-void PrefetchNode(const TweenNode* node) {
-    constexpr int NODE_BYTES = 256;
-    constexpr int CACHE_LINE_BYTES = 64;
-    const auto* bytes = reinterpret_cast<const char*>(node);
-    for (int offset = 0; offset < NODE_BYTES; offset += CACHE_LINE_BYTES) __builtin_prefetch(bytes + offset);
 }
 
 }  // namespace
@@ -251,22 +255,11 @@ size_t activeCount() {
 void Update() {
     const double scaled = Time::delta();
     const double unscaled = Time::unscaledDelta();
-    const auto& nodes = TweenNode::running();
-    for (size_t i = 0, count = nodes.size(); i < count; ++i) {
-        // Nodes, owners and the owners' handle entries lie scattered in memory. Asking for them a few tweens ahead
-        // hides most of the wait: first for a node, then, once it has come, for what its owner handle reads.
-        if (i + 2 * PREFETCH_DISTANCE < count) PrefetchNode(nodes[i + 2 * PREFETCH_DISTANCE].get());
-        if (i + PREFETCH_DISTANCE < count && nodes[i + PREFETCH_DISTANCE])
-            nodes[i + PREFETCH_DISTANCE]->owner.Prefetch();
-        if (!nodes[i] || !nodes[i]->alive()) continue;
-        TweenNode& node = *nodes[i];
-        if (!node.owner) {
-            node.Kill();
-            continue;
-        }
+    ForEachAlive([&](TweenNode& node) {
+        if (!node.owner) return node.Kill();
         const double step = node.unscaled ? unscaled : scaled;
         if (step > 0 && !node.paused && !node.complete()) node.MoveTo(node.elapsed() + step);
-    }
+    });
     std::erase_if(TweenNode::running(), [](const auto& node) { return !node || !node->alive(); });
 }
 
