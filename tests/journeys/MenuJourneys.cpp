@@ -153,6 +153,21 @@ TEST(MenuJourney, TheArrowsLeadOnWhileTheHomeScreenIsStillComingIn) {
     EXPECT_TRUE(visit.Shows("levelSelect.hint.portal"));
 }
 
+TEST(MenuJourney, AnOpenPortalHoldsTheCamera) {
+    Visit visit;
+    visit.Reload({"1"});
+    visit.Press(Key::Right);
+    visit.Press(Key::Return);
+    const scnMobileMenu& menu = Visit::menu();
+    ASSERT_EQ(menu.mobileMenuPhase, PortalWasExpanded);
+    visit.Press(Key::Right);
+    const Vec2 arrow = menu.buttonRight->box().ScreenRect().centre();
+    visit.game.Click({arrow.x, static_cast<float>(Screen::height()) - arrow.y});
+    visit.Settle();
+    EXPECT_EQ(menu.selectedPortalIndex, 0);
+    EXPECT_NEAR(scrCamera::instance->xGlobal(), menu.visiblePortals.at(0)->xGlobal(), 0.01f);
+}
+
 TEST(MenuJourney, ProgressOpensPortalsAndLockedOnesStayShut) {
     Visit visit;
     visit.Reload({"1"});
