@@ -19,6 +19,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Stage.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "support/Programs.h"
 #include "support/TestSupport.h"
@@ -81,6 +82,10 @@ struct Visit {
         Settle();
     }
     void WalkTheRoad() {
+        WalkToTheRoadsEnd();
+        ASSERT_TRUE(game.StepUntil([] { return menu().mobileMenuPhase == MainMenu; }));
+    }
+    void WalkToTheRoadsEnd() {
         const auto overNextFloor = [] {
             const scrPlanet& pivot = *KRVBase::controller().chosenplanet;
             return pivot.other->xGlobal() - pivot.xGlobal() > 0.95f;
@@ -90,7 +95,6 @@ struct Visit {
             game.Tap(Key::Space);
             ASSERT_LT(Time::now(), 60);
         }
-        ASSERT_TRUE(game.StepUntil([] { return menu().mobileMenuPhase == MainMenu; }));
     }
     bool Shows(std::string_view key) const { return game.FindText(JXString::Get(key)).has_value(); }
 
@@ -134,6 +138,34 @@ TEST(MenuJourney, FromAnEmptyDataFolderToAWinThatIsStillThereAfterARestart) {
     EXPECT_THAT(again.output, testing::HasSubstr(R"("scene":"1-2","errors":0)"));
     Persistence::Load();
     EXPECT_EQ(Persistence::GetGlobalVolume(), volume - 1);
+}
+
+TEST(MenuJourney, TheArrowsLeadOnWhileTheHomeScreenIsStillComingIn) {
+    Visit visit;
+    visit.WalkToTheRoadsEnd();
+    const scnMobileMenu& menu = Visit::menu();
+    ASSERT_TRUE(visit.game.StepUntil([&] { return menu.buttonRight->object().active(); }));
+    ASSERT_EQ(menu.mobileMenuPhase, RoadToMainMenu);
+    visit.Press(Key::Right);
+    EXPECT_EQ(menu.mobileMenuPhase, MainMenu);
+    EXPECT_EQ(menu.selectedPortalIndex, 0);
+    EXPECT_NEAR(scrCamera::instance->xGlobal(), menu.visiblePortals.at(0)->xGlobal(), 0.01f);
+    EXPECT_TRUE(visit.Shows("levelSelect.hint.portal"));
+}
+
+TEST(MenuJourney, AnOpenPortalHoldsTheCamera) {
+    Visit visit;
+    visit.Reload({"1"});
+    visit.Press(Key::Right);
+    visit.Press(Key::Return);
+    const scnMobileMenu& menu = Visit::menu();
+    ASSERT_EQ(menu.mobileMenuPhase, PortalWasExpanded);
+    visit.Press(Key::Right);
+    const Vec2 arrow = menu.buttonRight->box().ScreenRect().centre();
+    visit.game.Click({arrow.x, static_cast<float>(Screen::height()) - arrow.y});
+    visit.Settle();
+    EXPECT_EQ(menu.selectedPortalIndex, 0);
+    EXPECT_NEAR(scrCamera::instance->xGlobal(), menu.visiblePortals.at(0)->xGlobal(), 0.01f);
 }
 
 TEST(MenuJourney, ProgressOpensPortalsAndLockedOnesStayShut) {

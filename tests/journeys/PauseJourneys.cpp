@@ -6,8 +6,10 @@
 #include "drive/TestPlayer.h"
 #include "foundation/GCNS.h"
 #include "foundation/GCS.h"
+#include "foundation/look/Widgets.h"
 #include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
+#include "foundation/util/ParseEnum.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/results/scrMistakesManager.h"
 #include "menus/pause/PauseMenu.h"
@@ -171,6 +173,74 @@ TEST(PauseMenu, AVolumeChangeIsHeardAtOnceAndSavedOnClosing) {
     Persistence::SetGlobalVolume(0);
     Persistence::Load();
     EXPECT_EQ(Persistence::GetGlobalVolume(), 5);
+}
+
+TEST(PauseMenu, AtEitherEndOfTheVolumeAPressOnlySounds) {
+    PausedLevel run("1-1");
+    float peak = 0;
+    run.game.device().onSound = [&](std::span<const float> samples) {
+        peak = std::max(peak, std::ranges::max(samples));
+    };
+    run.Click("pauseMenu.settings");
+    const PauseArrowButton& row = run.Row(Setting::Volume);
+    // How far the arrow on that side swells after the press.
+    const auto swellOfPress = [&](Key key) {
+        run.Settle();
+        peak = 0;
+        const SceneObject& arrow = look::IconOf(key == Key::Left ? *row.leftArrow : *row.rightArrow).object();
+        run.game.Tap(key);
+        float largest = arrow.localScale().x;
+        for (int frame = 0; frame < 30; ++frame) {
+            run.game.Step();
+            largest = std::max(largest, arrow.localScale().x);
+        }
+        return largest;
+    };
+
+    run.Tap(Key::Right, 10);
+    ASSERT_EQ(scrController::volume, 10);
+    EXPECT_FLOAT_EQ(swellOfPress(Key::Right), 1);
+    EXPECT_EQ(scrController::volume, 10);
+    EXPECT_GT(peak, 0.01f) << "the press still sounds";
+    EXPECT_GT(swellOfPress(Key::Left), 1.1f);
+    EXPECT_EQ(scrController::volume, 9);
+
+    run.Tap(Key::Left, 9);
+    ASSERT_EQ(scrController::volume, 0);
+    EXPECT_FLOAT_EQ(swellOfPress(Key::Left), 1);
+    EXPECT_EQ(scrController::volume, 0);
+}
+
+// Whichever language the game speaks, each language's own name is set in that language's font, and looks about as
+// large as the row's label.
+TEST(PauseMenu, EachLanguageIsNamedInItsOwnFont) {
+    PausedLevel run("1-1");
+    const auto apparentSize = [](const ui::Text& text) {
+        return static_cast<float>(text.bestFitMaxSize) * text.font->description().sizeCorrection;
+    };
+    const auto lookAtEveryName = [&] {
+        run.Click("pauseMenu.settings");
+        const PauseArrowButton& row = run.Row(Setting::Language);
+        const float labelSize = apparentSize(*row.label);
+        for (size_t step = 0; step < JXString::AvailableLanguages.size(); ++step) {
+            const std::string name = run.Step(Setting::Language, 1);
+            const SystemLanguage shown = JXUtils::ParseEnum(Persistence::GetLanguage(), SystemLanguage::English);
+            SCOPED_TRACE(fmt::format("{} while speaking {}", EnumName(shown), EnumName(JXString::language())));
+            EXPECT_EQ(name, JXString::GetInLanguage("pauseMenu.settings.myLanguage", shown));
+            EXPECT_EQ(row.valueLabel->font, JXString::GetFontDataForLanguage(shown).font);
+            EXPECT_NEAR(apparentSize(*row.valueLabel), labelSize, labelSize * 0.08f);
+            const auto visible = run.game.FindText(name);
+            ASSERT_TRUE(visible);
+            EXPECT_TRUE(visible->fits);
+        }
+    };
+
+    lookAtEveryName();
+    run.Step(Setting::Language, -1);
+    run.Tap(Key::Return);
+    run.Pause();
+    ASSERT_EQ(JXString::language(), SystemLanguage::Japanese);
+    lookAtEveryName();
 }
 
 class PauseMenuInBuild : public testing::TestWithParam<Build> {};

@@ -136,7 +136,14 @@ private:
     void BeginBrowsing();
 
     void Browse();
+    // False when neither arrow key went down.
+    bool FollowArrowKeys();
     void ChooseLevel();
+    // An open portal or a chosen level holds the camera.
+    bool CanMove() const {
+        return mobileMenuPhase != MobileMenuPhase::PortalWasExpanded &&
+               mobileMenuPhase != MobileMenuPhase::PortalWasSelected;
+    }
     void Step(int direction);
     void SetExpanded(bool expanded);
     float ScreenX(int index) const;

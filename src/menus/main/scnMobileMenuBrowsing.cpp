@@ -45,7 +45,10 @@ void scnMobileMenu::OnUpdate() {
     }
     switch (mobileMenuPhase) {
         case Road:
-        case RoadToMainMenu: return WalkRoad();
+        case RoadToMainMenu:
+            WalkRoad();
+            FollowArrowKeys();
+            return;
         case MainMenu: return Browse();
         case PortalWasExpanded: return ChooseLevel();
         case PortalWasSelected: return;
@@ -55,13 +58,20 @@ void scnMobileMenu::OnUpdate() {
 void scnMobileMenu::Browse() {
     buttonLeft->object().SetActive(selectedPortalIndex != leftmostPortal());
     buttonRight->object().SetActive(selectedPortalIndex != rightmostPortal());
+    if (!FollowArrowKeys() && ConfirmPressed()) {
+        selectedPortalIndex == logoScreen ? Step(1) : ExpandPortal();
+    }
+}
+
+bool scnMobileMenu::FollowArrowKeys() {
     if (JXInput::leftPress()) {
         Step(-1);
     } else if (JXInput::rightPress()) {
         Step(1);
-    } else if (ConfirmPressed()) {
-        selectedPortalIndex == logoScreen ? Step(1) : ExpandPortal();
+    } else {
+        return false;
     }
+    return true;
 }
 
 void scnMobileMenu::ChooseLevel() {
@@ -74,9 +84,11 @@ void scnMobileMenu::ChooseLevel() {
     }
 }
 
+// The arrows come in with the home screen, and lead on before it has settled.
 void scnMobileMenu::Step(int direction) {
     const int index = selectedPortalIndex + direction;
-    if (mobileMenuPhase != MainMenu || index < leftmostPortal() || index > rightmostPortal()) return;
+    const bool shown = (direction < 0 ? buttonLeft : buttonRight)->object().active();
+    if (!CanMove() || !shown || index < leftmostPortal() || index > rightmostPortal()) return;
     PlaySound("sndMenuMove");
     MoveToPortal(index, false);
 }
@@ -92,7 +104,7 @@ void scnMobileMenu::MoveToPortal(std::string_view world, bool instant) {
 }
 
 void scnMobileMenu::MoveToPortal(int index, bool instant) {
-    if (mobileMenuPhase != MainMenu) return;
+    if (!CanMove()) return;
     if (selectedPortalIndex >= 0) visiblePortals[selectedPortalIndex]->ShowStats(false, false);
     selectedPortalIndex = std::clamp(index, leftmostPortal(), rightmostPortal());
     if (selectedPortalIndex >= 0) visiblePortals[selectedPortalIndex]->ShowStats(true, false);

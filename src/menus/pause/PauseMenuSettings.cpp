@@ -16,11 +16,24 @@ namespace {
 
 constexpr int clearData_timesToConfirm = 3;
 constexpr float SCROLL_SECONDS = 0.15f;
+// A language's name is sized at its font scale, taken to the nearest ninth, of the row's text size. Its font undoes
+// the scale, so that each name looks about as large as the row's label.
+constexpr float LANGUAGE_NAME_SIZE_STEPS = 9;
 
 std::string RowLabel(Setting setting) {
     std::string label = JXString::Get(KeyOfSetting(setting));
     if (setting != Setting::InputOffset || !scrMisc::IsMobile()) return label;
     return label + JXString::GetColonGap() + Calibration::currentPreset.ReadableOutputName();
+}
+
+void ShowInOwnFont(ui::Text& name, const ui::Text& rowText, SystemLanguage language) {
+    const FontData own = JXString::GetFontDataForLanguage(language);
+    const float scale =
+        static_cast<float>(RoundToInt(own.fontScale * LANGUAGE_NAME_SIZE_STEPS)) / LANGUAGE_NAME_SIZE_STEPS;
+    name.font = own.font;
+    name.fontSize = RoundToInt(scale * static_cast<float>(rowText.fontSize));
+    name.bestFitMaxSize = RoundToInt(scale * static_cast<float>(rowText.bestFitMaxSize));
+    name.bestFitMinSize = RoundToInt(scale * static_cast<float>(rowText.bestFitMinSize));
 }
 
 }  // namespace
@@ -81,9 +94,11 @@ void PauseMenu::SelectSettingsMenu(int direction) {
     ui::ClearFocus();
     PlaySfx();
     const Setting setting = selectedRow().setting;
+    // Past either end of the volume a press only sounds.
+    const bool stuck = setting == Setting::Volume && !SettingValues::CanChangeVolume(direction);
     settings_.Change(setting, direction);
-    const bool still =
-        setting == Setting::InputOffset || setting == Setting::VisualOffset || setting == Setting::PerfectsOnlyMode;
+    const bool still = stuck || setting == Setting::InputOffset || setting == Setting::VisualOffset ||
+                       setting == Setting::PerfectsOnlyMode;
     if (!still) selectedRow().PlayArrowAnimation(direction > 0);
 }
 
@@ -118,9 +133,9 @@ void PauseMenu::ScrollToSelectedRow() {
 void PauseMenu::UpdateSettingsPage() const {
     for (const Handle<PauseArrowButton>& row : settingsButtons) {
         row->valueLabel->text = settings_.ValueText(row->setting);
-        if (row->setting != Setting::Language) continue;
-        const Font& script = *JXString::GetFontDataForLanguage(settings_.selectedLanguage()).font;
-        row->valueLabel->font = Font::Get({.language = script.description().language});
+        if (row->setting == Setting::Language) {
+            ShowInOwnFont(*row->valueLabel, *row->label, settings_.selectedLanguage());
+        }
     }
 
     const Setting setting = selectedRow().setting;

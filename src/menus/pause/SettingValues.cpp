@@ -65,6 +65,7 @@ namespace {
 
 using SettingSteps::NoLimitFramerateValue;
 
+constexpr int MinVolumeValue = 0;
 constexpr int MaxVolumeValue = 10;
 constexpr int MaxInputOffsetMilliseconds = 1000;
 constexpr int InputOffsetUpdateValue = 10;
@@ -194,9 +195,14 @@ void SettingValues::SaveIfChanged() {
     settingsChangedValue_.clear();
 }
 
-void SettingValues::ChangeVolume(int direction) {
+bool SettingValues::CanChangeVolume(int direction) {
     const int volume = scrController::volume + direction;
-    if (volume < 0 || volume > MaxVolumeValue) return;
+    return volume >= MinVolumeValue && volume <= MaxVolumeValue;
+}
+
+void SettingValues::ChangeVolume(int direction) {
+    if (!CanChangeVolume(direction)) return;
+    const int volume = scrController::volume + direction;
     scrController::volume = volume;
     // The paused controller does not do this by itself.
     scrController::ApplyVolume();

@@ -42,6 +42,7 @@ public:
     std::string ValueText(Setting setting) const;
     // `direction` is -1 or 1.
     void Change(Setting setting, int direction);
+    static bool CanChangeVolume(int direction);
     // Writes the save file when the changes since the last call add up to something.
     void SaveIfChanged();
 
