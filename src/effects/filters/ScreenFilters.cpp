@@ -96,6 +96,12 @@ private:
     Handle<LastView> last_;
 };
 
+void AddMotionBlur(SceneObject& camera) {
+    LastView& lastView = camera.Add<LastView>();
+    lastView.SetEnabled(false);
+    camera.Add<MotionBlurFilter>(lastView).SetEnabled(false);
+}
+
 void AddBloom(SceneObject& camera) {
     ScreenBloom& bloom = camera.Add<ScreenBloom>();
     bloom.SetEnabled(false);
@@ -144,9 +150,7 @@ void ScreenFilters::AddAll(SceneObject& camera) {
         Filter::Pixelate, Filter::Handheld, Filter::Glitch,     Filter::Compression, Filter::VHS,   Filter::Static,
         Filter::LED,      Filter::Arcade,   Filter::EightiesTV, Filter::FiftiesTV};
 
-    LastView& lastView = camera.Add<LastView>();
-    lastView.SetEnabled(false);
-    camera.Add<MotionBlurFilter>(lastView).SetEnabled(false);
+    AddMotionBlur(camera);
     for (const Filter kind : BEFORE_BLOOM) camera.Add<ScreenFilter>(kind).SetEnabled(false);
     AddBloom(camera);
     for (const Filter kind : AFTER_BLOOM) camera.Add<ScreenFilter>(kind).SetEnabled(false);
@@ -158,6 +162,16 @@ ScreenFilter* ScreenFilters::Find(const SceneObject& camera, Filter kind) {
         if (filter->kind() == kind) return filter;
     }
     return nullptr;
+}
+
+ScreenFilter& ScreenFilters::Require(SceneObject& camera, Filter kind) {
+    if (ScreenFilter* found = Find(camera, kind)) return *found;
+    if (kind == Filter::MotionBlur) {
+        AddMotionBlur(camera);
+    } else {
+        camera.Add<ScreenFilter>(kind).SetEnabled(false);
+    }
+    return *Find(camera, kind);
 }
 
 void ScreenFilters::Flip(SceneObject& camera, bool x, bool y) {

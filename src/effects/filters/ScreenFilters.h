@@ -45,6 +45,8 @@ namespace ScreenFilters {
 void AddAll(SceneObject& camera);
 // Null when the camera has none of that kind.
 ScreenFilter* Find(const SceneObject& camera, Filter kind);
+// The camera's filter of that kind; one is added, switched off, when it has none.
+ScreenFilter& Require(SceneObject& camera, Filter kind);
 // With neither axis the flip is switched off.
 void Flip(SceneObject& camera, bool x, bool y);
 

@@ -19,11 +19,14 @@ constexpr float ONE_PULSE_SECONDS = 0.03f;
 
 // A filter on the moving background camera also sees what the static one drew.
 void GreyBackground(const scrCamera& cam, bool grey) {
-    if (!cam.BGcam) return;
-    SceneObject& camera = cam.BGcam->object();
-    ScreenFilter* filter = ScreenFilters::Find(camera, Filter::Grayscale);
-    if (!filter) filter = &camera.Add<ScreenFilter>(Filter::Grayscale);
-    filter->SetEnabled(grey);
+    if (cam.BGcam) ScreenFilters::Require(cam.BGcam->object(), Filter::Grayscale).SetEnabled(grey);
+}
+
+// Every filter of both background cameras, the blur and the static grey with the moving grey.
+void SwitchBackgroundFilters(const scrCamera& cam, bool on) {
+    GreyBackground(cam, on);
+    if (cam.BGcam) ScreenFilters::Require(cam.BGcam->object(), Filter::MotionBlur).SetEnabled(on);
+    if (cam.Bgcamstatic) ScreenFilters::Require(cam.Bgcamstatic->object(), Filter::Grayscale).SetEnabled(on);
 }
 
 }  // namespace
@@ -39,13 +42,13 @@ void ffxCamMove::doEffect() {
 void ffxJerkCam::OnWake() {
     ffxBase::OnWake();
     disableIfMinFx = true;
-    // Drawn once while the screen is still covered, the shader need not be compiled in the middle of a run.
-    GreyBackground(*cam, true);
+    // Drawn once while the screen is still covered, the shaders need not be compiled in the middle of a run.
+    SwitchBackgroundFilters(*cam, true);
     wakeFrame_ = Time::frame();
 }
 
 void ffxJerkCam::OnUpdate() {
-    if (Time::frame() == wakeFrame_ + 1) GreyBackground(*cam, false);
+    if (Time::frame() == wakeFrame_ + 1) SwitchBackgroundFilters(*cam, false);
 }
 
 void ffxJerkCam::doEffect() {
@@ -62,7 +65,7 @@ void ffxCamRestore::doEffect() {
     cam->isPulsingOnHit = cam->isMoveTweening = true;
     cam->transform().SetRotation(0);
     cam->torot = cam->fromrot = 0;
-    GreyBackground(*cam, false);
+    SwitchBackgroundFilters(*cam, false);
 }
 
 void ffxCamSetParams::doEffect() {
@@ -76,10 +79,14 @@ void ffxCamSetParams::doEffect() {
 }
 
 void ffxCamShake::doEffect() {
-    // A shake returns to where it began, so one begun in the middle of another would leave the camera askew.
     tween_.Kill();
     cam->shake = Vec3(0);
-    tween_ = Tweens::Shake(*cam, cam->shake, duration, {.strength = {strength, strength, 0}});
+    // A shake ends where it began, and the shake of another floor may still be running when this one begins.
+    scrCamera& camera = *cam;
+    tween_ =
+        Tweens::Shake(camera, camera.shake, duration, {.strength = {strength, strength, 0}}).WhenComplete([&camera] {
+            camera.shake = Vec3(0);
+        });
 }
 
 void ffxPulseMag::doEffect() {

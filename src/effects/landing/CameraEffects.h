@@ -60,7 +60,7 @@ public:
     float duration = 0;
 
 private:
-    static inline Tween tween_;
+    Tween tween_;
 };
 
 // Sets how far the camera pulses on a hit.

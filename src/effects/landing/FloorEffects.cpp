@@ -78,8 +78,9 @@ void ffxTractorbeamFloors::Lift(float seconds) {
         object().SetParent(&*tractorbeamSource, SceneObject::Keep::World);
         Tweens::MoveLocal(object(), Vec3(0), seconds);
         if (ctrl->currFloor() == &*floor && ctrl->CheckStateIs(PlayState::Fail2)) FlyOffWithPlanet(seconds);
+    } else {
+        Tweens::Scale(object(), Vec3(0), seconds).Eased(Ease::InExpo);
     }
-    Tweens::Scale(object(), Vec3(0), seconds).Eased(Ease::InExpo);
     Tweens::Rotate(object(), Random::Shared().Between(-LIFT_TILT_DEGREES, LIFT_TILT_DEGREES), seconds);
 }
 

@@ -35,6 +35,8 @@ constexpr float MENU_FADE_SECONDS = 0.3f;
 constexpr float EDITOR_CHECKPOINT_FADE_SECONDS = 1;
 constexpr float PARTING_BEATS = 50.0f / 60;
 constexpr float LONGEST_PARTING_SECONDS = 0.5f;
+// Under every other floor of the track; the portal's swirl keeps just above it.
+constexpr int PORTAL_FLOOR_ORDER = -1;
 
 std::set<Filter> FiltersSwitchedOnByLevel() {
     std::set<Filter> filters;
@@ -91,6 +93,7 @@ void scrController::AnimatePortals() const {
         if (!floor->isportal) continue;
         if (floor->object().FindChild(animatedPortalTemplate.name)) return;
         animatedPortalTemplate.Instantiate(&floor->object());
+        floor->SetSortingOrder(PORTAL_FLOOR_ORDER);
     }
 }
 

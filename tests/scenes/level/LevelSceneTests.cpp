@@ -95,6 +95,17 @@ TEST(LevelScene, LowQualityShowsOnlyWhatIsMarkedForIt) {
     EXPECT_TRUE(level.Shows({0, 1}, BLUE));
 }
 
+TEST(LevelScene, ThePortalAtTheEndTurnsOverItsFloorWhichGoesToTheBack) {
+    DressedLevel level("scenery sky colours=0000FF");
+    level.Load();
+    const scrFloor& last = *KRVBase::lm().listFloors.back();
+    ASSERT_TRUE(last.isportal);
+    const SceneObject* portal = last.object().FindChild("LastTilePortal");
+    ASSERT_TRUE(portal);
+    EXPECT_EQ(last.floorsprite->sortingOrder, -1);
+    for (const SpriteRenderer* swirl : portal->GetAllBelow<SpriteRenderer>()) EXPECT_GT(swirl->sortingOrder, -1);
+}
+
 TEST(LevelScene, ARestartRebuildsTheSceneryOfItsCheckpoint) {
     DressedLevel level(R"(scenery sky name=sky colours=0000FF
                           scenery sprite art=scenery/disc name=ball

@@ -2,6 +2,8 @@
 #include <regex>
 
 #include "effects/filters/ScreenFilters.h"
+#include "effects/landing/CameraEffects.h"
+#include "effects/landing/FloorEffects.h"
 #include "effects/scenery/scrBackgroundBars.h"
 #include "effects/screen/scrFlash.h"
 #include "foundation/save/Persistence.h"
@@ -20,7 +22,9 @@
 namespace twofold {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::NotNull;
 
 const std::string WITH_CHECKPOINT = "1*11 checkpoint 1*13";
 
@@ -58,13 +62,77 @@ TEST(SetPieces, FloorTakersPassOverTheEndsOfThePathAndARestartRepeatsTheirWork) 
     EXPECT_THAT(GoneFloors(), ElementsAre(0, 1, 5, 6, 7, 24, 25));
 }
 
+// The floors among `seqIDs` that the saucer drew up whole and now holds where its beam starts.
+std::vector<int> LiftedFloors(std::initializer_list<int> seqIDs) {
+    std::vector<int> lifted;
+    for (const int seqID : seqIDs) {
+        const SceneObject& floor = KRVBase::lm().listFloors.at(seqID)->object();
+        const auto* beam = floor.Get<ffxTractorbeamFloors>();
+        if (beam && floor.parent() == beam->tractorbeamSource.get() && glm::length(floor.localPosition()) < 0.01f &&
+            floor.localScale() == Vec3(1))
+            lifted.push_back(seqID);
+    }
+    return lifted;
+}
+
 TEST(SetPieces, TheSaucerTakesItsFloorsAndAPlanetThatIsLostOnOne) {
     DressedLevel level("scenery saucer name=ufo on=start\neffect abduct at=2,22 target=ufo count=3");
     Play(level, 16);
-    EXPECT_THAT(GoneFloors(), ElementsAre(2, 3, 4));
+    EXPECT_THAT(LiftedFloors({2, 3, 4, 5}), ElementsAre(2, 3, 4));
+    EXPECT_THAT(GoneFloors(), ElementsAre());
     ASSERT_TRUE(level.player.PlayTo(23));
     level.game.StepSeconds(8);
     EXPECT_GT(KRVBase::controller().chosenplanet->yGlobal(), 15);
+}
+
+TEST(SetPieces, AtLowQualityTheSaucerShrinksItsFloorsWhereTheyLie) {
+    Persistence::SetVisualQuality(VisualQuality::Low);
+    DressedLevel level("scenery saucer name=ufo on=start\neffect abduct at=2 target=ufo count=3");
+    Play(level, 16);
+    EXPECT_THAT(GoneFloors(), ElementsAre(2, 3, 4));
+    EXPECT_THAT(LiftedFloors({2, 3, 4}), ElementsAre());
+}
+
+TEST(SetPieces, AShortShakeLeavesTheLongerShakeOfAnotherFloorRunning) {
+    DressedLevel level("effect rattle at=2 beats=8\neffect rattle at=3 beats=0.5");
+    Play(level, 3);
+    level.game.StepSeconds(0.5);
+    float widest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        level.game.Step();
+        widest = std::max(widest, glm::length(scrCamera::instance->shake));
+    }
+    EXPECT_GT(widest, 0.05f);
+}
+
+// The filters that a jerk of the camera warms up, and a restore switches off.
+std::vector<ScreenFilter*> BackgroundFilters() {
+    const scrCamera& camera = *scrCamera::instance;
+    return {ScreenFilters::Find(camera.BGcam->object(), Filter::Grayscale),
+            ScreenFilters::Find(camera.BGcam->object(), Filter::MotionBlur),
+            ScreenFilters::Find(camera.Bgcamstatic->object(), Filter::Grayscale)};
+}
+
+std::vector<bool> Enabled(const std::vector<ScreenFilter*>& filters) {
+    std::vector<bool> enabled;
+    for (const ScreenFilter* filter : filters) enabled.push_back(filter && filter->enabled());
+    return enabled;
+}
+
+TEST(SetPieces, AJerkWarmsTheBackgroundFiltersForAFrameAndARestoreSwitchesThemOff) {
+    DressedLevel level("effect jerk at=2\neffect restore at=4");
+    Play(level, 1);
+    KRVBase::lm().listFloors.at(6)->object().Add<ffxJerkCam>();
+    ASSERT_THAT(BackgroundFilters(), Each(NotNull()));
+    EXPECT_THAT(Enabled(BackgroundFilters()), ElementsAre(true, true, true));
+    level.game.Step();
+    EXPECT_THAT(Enabled(BackgroundFilters()), ElementsAre(false, false, false));
+
+    ASSERT_TRUE(level.player.PlayTo(3));
+    EXPECT_THAT(Enabled(BackgroundFilters()), ElementsAre(true, false, false));
+    for (ScreenFilter* filter : BackgroundFilters()) filter->SetEnabled(true);
+    ASSERT_TRUE(level.player.PlayTo(4));
+    EXPECT_THAT(Enabled(BackgroundFilters()), ElementsAre(false, false, false));
 }
 
 TEST(SetPieces, SceneryAndCameraStandAfterARestartAsTheyDidInPlay) {
