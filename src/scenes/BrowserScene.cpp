@@ -53,6 +53,7 @@ ui::Text& LevelText(look::Parent parent, const look::TextRole& role, Vec2 size) 
     text.bestFitMinSize = std::min(role.size, 12);
     text.bestFitMaxSize = role.size;
     text.bestFit = true;
+    text.overflow = TextOverflow::Ellipsis;
     return text;
 }
 
