@@ -53,6 +53,7 @@ ui::Text& LevelText(look::Parent parent, const look::TextRole& role, Vec2 size) 
     text.bestFitMinSize = std::min(role.size, 12);
     text.bestFitMaxSize = role.size;
     text.bestFit = true;
+    text.overflow = TextOverflow::Ellipsis;
     return text;
 }
 
@@ -177,9 +178,24 @@ void BuildLevelPortal(LevelDisplay& display, SceneObject& parent) {
     BuildWarning(display, portal);
 }
 
+// A stranger's words on the card: wrapped, however long, and read by scrolling the details.
+ui::Text& CardText(look::Parent parent, const look::TextRole& role) {
+    ui::Text& text = look::Label(parent, "", role);
+    text.richText = false;
+    return text;
+}
+
+// The artist's link buttons, in as many rows as they need.
+SceneObject& LinkGrid(look::Parent parent) {
+    auto& grid = parent.NewBox("Links").SetFit(ui::Fit::Height).Add<ui::GridLayout>();
+    grid.cellSize = Vec2(look::CONTROL_HEIGHT);
+    grid.spacing = Vec2(GAP);
+    return grid.object();
+}
+
 void BuildCard(scnCLS& browser, SceneObject& parent) {
     constexpr float WIDTH = 344;
-    constexpr float INNER_WIDTH = WIDTH - 6 * GAP;
+    constexpr float DETAILS_HEIGHT = 300;
     LevelDisplay& display = *browser.display;
     ui::Canvas& canvas = ui::Canvas::CreateInWorld("LevelInfo", {WIDTH, 560}, MENU_UNIT, &parent);
     canvas.transform().SetLocalPosition(Vec2(CARD_X, 0.2f));
@@ -188,15 +204,18 @@ void BuildCard(scnCLS& browser, SceneObject& parent) {
     display.levelInfoCanvasGroup = card.box().Add<ui::Group>();
     display.levelInfoCanvasGroup->alpha = 0;
 
-    display.portalName = LevelText(card, {30, look::TEXT, true}, {INNER_WIDTH, 48});
-    display.portalArtist = LevelText(card, {20, look::ACCENT}, {INNER_WIDTH, 28});
-    display.artistMediaContainer = look::Row(card).object();
-    display.portalAuthor = LevelText(card, look::BODY_DIM, {INNER_WIDTH, 24});
+    ui::ScrollArea& details = look::ScrollArea(card, GAP);
+    details.box().SetHeight(DETAILS_HEIGHT);
+    display.details = details;
+    display.portalName = CardText(details, {30, look::TEXT, true});
+    display.portalArtist = CardText(details, {20, look::ACCENT});
+    display.artistMediaContainer = LinkGrid(details);
+    display.portalAuthor = CardText(details, look::BODY_DIM);
     display.portalAuthor->richText = true;
-    ui::RowLayout& difficulty = look::Row(card);
+    ui::RowLayout& difficulty = look::Row(details);
     look::Label(difficulty, JXString::Get("cls.difficulty"), look::BODY_DIM);
     display.portalDifficulty = AddStars(difficulty, 18);
-    display.portalDescription = LevelText(card, look::BODY, {INNER_WIDTH, 96});
+    display.portalDescription = CardText(details, look::BODY);
     look::Divider(card);
     display.portalStats = look::Label(card, "", look::BODY_DIM);
     look::TextButton(card, JXString::Get("levelSelect.play"), look::ButtonKind::Primary)

@@ -1,5 +1,7 @@
 #include "menus/browser/BrowserTiles.h"
 
+#include <array>
+
 #include "effects/scenery/scrBlur.h"
 #include "foundation/JXConstants.h"
 #include "foundation/look/Widgets.h"
@@ -82,11 +84,14 @@ void CustomLevelTile::Highlight(bool highlight, bool instant) {
     const float opacity = highlight ? 1 : std::clamp(DIMMED - FADE_PER_TILE * distance, 0.1f, 1.0f);
 
     ui::Group& info = *label_->InfoContainer;
+    const std::array texts{label_->title.get(), label_->artist.get(), label_->removedText.get()};
     Tweens::KillOwnedBy(info);
-    const Tween change = Sequence(info)
-                             .Then(Tweens::Scale(info.object(), highlight ? 1 : DIMMED, HIGHLIGHT_SECONDS)
-                                       .Eased(highlight ? Ease::OutBack : Ease::OutSine))
-                             .With(Tweens::Fade(info, opacity, HIGHLIGHT_SECONDS).Eased(Ease::OutSine));
+    for (ui::Text* text : texts) Tweens::KillOwnedBy(*text);
+
+    const Ease ease = highlight ? Ease::OutBack : Ease::OutSine;
+    const Sequence change =
+        Sequence(info).Then(Tweens::Scale(info.object(), highlight ? 1 : DIMMED, HIGHLIGHT_SECONDS).Eased(ease));
+    for (ui::Text* text : texts) change.With(Tweens::Fade(*text, opacity, HIGHLIGHT_SECONDS).Eased(ease));
     if (instant) change.Complete();
 }
 
@@ -121,7 +126,7 @@ void clsGem::Move(bool move) {
 }
 
 void clsGem::OnUpdate() {
-    if (moving_) cam->ViewObjectInstant(transform(), true);
+    if (moving_) cam->Refocus(transform());
 }
 
 }  // namespace twofold

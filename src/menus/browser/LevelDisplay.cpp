@@ -13,6 +13,7 @@
 #include "menus/portals/PortalCompanions.h"
 #include "menus/portals/scrPortal.h"
 #include "platform/device/Application.h"
+#include "platform/input/Input.h"
 #include "platform/render/Art.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/particles/ParticleSystem.h"
@@ -21,10 +22,12 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/InterfaceTweens.h"
+#include "platform/ui/controls/ScrollArea.h"
 
 namespace twofold {
 namespace {
 
+namespace fs = std::filesystem;
 using LevelLibrary::Plain;
 
 constexpr size_t CACHED_PREVIEWS = 5;
@@ -84,21 +87,20 @@ void LevelDisplay::DisplayLevel(const LibraryLevel& level) {
     ShowLinks(level);
     ShowPicture(level);
     Animate(true, data.seizureWarning());
-
-    // An MP3 file is too slow to decode for a glimpse.
-    const auto song = level.FileNamed(data.songFilename());
-    if (!song || Strings::EndsWithIgnoringCase(data.songFilename(), ".mp3")) return;
-    loadSongTask_ =
-        StartTask(LoadSong(*song, static_cast<float>(data.previewSongStart()),
-                           static_cast<float>(data.previewSongDuration()), static_cast<float>(data.volume()) / 100));
+    StartPreview(level);
 }
 
 void LevelDisplay::Close() {
-    StopTask(loadSongTask_);
+    newSong_.reset();
     delayedTextureLoad_.Kill();
     previewSongPlayer->Stop();
     portalTransitionParticle->emissionEnabled = true;
     Animate(false, false);
+}
+
+bool LevelDisplay::ReadsTheWheel() const {
+    return levelInfoCanvasGroup->takesPointer && details->range().y > 0 &&
+           details->box().ContainsScreenPoint(Input::mousePosition());
 }
 
 void LevelDisplay::ShowTexts(const LibraryLevel& level) const {
@@ -111,6 +113,7 @@ void LevelDisplay::ShowTexts(const LibraryLevel& level) const {
     portalDescription->text = data.levelDesc().empty() ? "" : '"' + Plain(data.levelDesc()) + '"';
     portalStats->text = ResultsText(data.Hash());
     portalDifficulty->SetStars(data.difficulty());
+    details->SetOffset(Vec2(0));
 }
 
 void LevelDisplay::ShowLinks(const LibraryLevel& level) const {
@@ -129,21 +132,42 @@ void LevelDisplay::ShowLinks(const LibraryLevel& level) const {
 
 void LevelDisplay::ShowPicture(const LibraryLevel& level) {
     portalQuad->SetTexture(emptyTexture);
-    const auto picture = level.FileNamed(level.data.previewImage());
-    portalTransitionParticle->emissionEnabled = picture.has_value();
-    if (!picture) return;
-    if (imgHolder().textures.contains(level.key)) return LoadTexture(*picture, level.key);
-    delayedTextureLoad_ = Tweens::After(*this, portalImageLoadDelay,
-                                        [this, path = *picture, key = level.key] { LoadTexture(path, key); });
+    const std::string& name = level.data.previewImage();
+    portalTransitionParticle->emissionEnabled = !name.empty();
+    if (name.empty()) return;
+    // A name that leads out of the level's folder counts as missing: nothing there is read.
+    const std::optional<fs::path> picture = level.FileNamed(name);
+    if (picture && imgHolder().textures.contains(level.key)) return LoadTexture(*picture, level.key);
+    delayedTextureLoad_ =
+        Tweens::After(*this, portalImageLoadDelay, [this, picture, named = level.folder / name, key = level.key] {
+            if (picture) return LoadTexture(*picture, key);
+            printe("file doesnt exist: {}", named.string());
+            portalTransitionParticle->emissionEnabled = false;
+        });
 }
 
-void LevelDisplay::LoadTexture(const std::filesystem::path& path, const std::string& levelKey) {
+void LevelDisplay::LoadTexture(const fs::path& path, const std::string& levelKey) {
     if (TexturePtr picture = imgHolder().AddTexture(levelKey, path, PICTURE_PIXELS)) portalQuad->SetTexture(picture);
     if (const auto oldest = Remember(lastTexturesLoaded_, levelKey)) imgHolder().textures.erase(*oldest);
     portalTransitionParticle->emissionEnabled = false;
 }
 
-Task<> LevelDisplay::LoadSong(std::filesystem::path path, float start, float duration, float volume) {
+void LevelDisplay::StartPreview(const LibraryLevel& level) {
+    const KORVAN::LevelData& data = level.data;
+    const std::string& name = data.songFilename();
+    // An MP3 file is too slow to decode for a glimpse.
+    if (name.empty() || Strings::EndsWithIgnoringCase(name, ".mp3")) return;
+    newSong_ = level.FileNamed(name);
+    if (!newSong_) {
+        Log::Warning("Couldn't load preview: {}", AudioManager::ExternalKey(name));
+        return;
+    }
+    StartTask(LoadSong(*newSong_, static_cast<float>(data.previewSongStart()),
+                       static_cast<float>(data.previewSongDuration()), static_cast<float>(data.volume()) / 100));
+}
+
+// Not cancelled when the selection moves on: the song is kept, for when the level is chosen again.
+Task<> LevelDisplay::LoadSong(fs::path path, float start, float duration, float volume) {
     const std::string songKey = AudioManager::ExternalKey(path);
     auto load = audioManager().FindOrLoadAudioClipExternal(path, true);
     const AudioClipPtr clip = (co_await load).clip;
@@ -151,7 +175,11 @@ Task<> LevelDisplay::LoadSong(std::filesystem::path path, float start, float dur
         Log::Warning("Couldn't load preview: {}", songKey);
         co_return;
     }
-    previewSongPlayer->Play(clip, start, duration, volume);
+    if (newSong_ == path) {
+        previewSongPlayer->Play(clip, start, duration, volume);
+    } else {
+        printe("song was quickly changed!");
+    }
     if (const auto oldest = Remember(lastSongsLoaded_, songKey)) audioManager().RemoveClip(*oldest);
 }
 

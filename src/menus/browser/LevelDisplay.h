@@ -2,6 +2,8 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "foundation/KRVBase.h"
@@ -20,14 +22,17 @@ class scrPortal;
 class SpriteRenderer;
 namespace ui {
 class Group;
+class ScrollArea;
 class Text;
 }  // namespace ui
 
 class LevelDisplay final : public KRVBase {
 public:
     void DisplayLevel(const LibraryLevel& level);
-    // Also ends the preview, and whatever is still being loaded.
+    // Also ends the preview. A song still loading is kept for later, but not played.
     void Close();
+    // While the pointer is on details that can scroll.
+    bool ReadsTheWheel() const;
 
     // The player's saved results, as rich text.
     static std::string ResultsText(const std::string& hash);
@@ -49,6 +54,8 @@ public:
     Handle<ui::Text> portalStats;
     Handle<DifficultyIndicator> portalDifficulty;
     Handle<SceneObject> artistMediaContainer;
+    // Holds the level's texts and links, so that however much an author writes can be read.
+    Handle<ui::ScrollArea> details;
     // For a level without a picture, and while one loads.
     TexturePtr emptyTexture;
     float portalImageLoadDelay = 0.1f;
@@ -58,12 +65,14 @@ private:
     void ShowLinks(const LibraryLevel& level) const;
     void ShowPicture(const LibraryLevel& level);
     void LoadTexture(const std::filesystem::path& path, const std::string& levelKey);
+    void StartPreview(const LibraryLevel& level);
     Task<> LoadSong(std::filesystem::path path, float start, float duration, float volume);
     void Animate(bool open, bool warn);
 
     Tween delayedTextureLoad_;
     Tween animation_;
-    Handle<RunningTask> loadSongTask_;
+    // The song of the level on show. Not its cache key: levels share song names.
+    std::optional<std::filesystem::path> newSong_;
     std::deque<std::string> lastSongsLoaded_;
     std::deque<std::string> lastTexturesLoaded_;
 };

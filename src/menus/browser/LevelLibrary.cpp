@@ -24,9 +24,9 @@ std::optional<fs::path> LibraryLevel::FileNamed(const std::string& name) const {
 namespace LevelLibrary {
 namespace {
 
-constexpr size_t LONGEST_SOURCE_CHARACTERS = 2000;
-constexpr size_t LONGEST_SHOWN_CHARACTERS = 240;
-constexpr size_t MOST_LINKS = 6;
+// Far beyond what anyone writes, and only there so that a hostile file cannot stall the card's layout.
+constexpr size_t LONGEST_TEXT_CHARACTERS = 10'000;
+constexpr size_t MOST_LINKS = 100;
 
 std::optional<LibraryLevel> Read(const fs::path& folder) {
     LibraryLevel level{.key = folder.filename(), .folder = folder};
@@ -112,15 +112,15 @@ ImportResult UnpackZip(const fs::path& zip) {
 }
 
 std::string Plain(std::string_view text) {
-    const std::string plain = JXUtils::RemoveRichTags(Utf8::Prefix(text, LONGEST_SOURCE_CHARACTERS));
-    return std::string(Utf8::Prefix(plain, LONGEST_SHOWN_CHARACTERS));
+    return JXUtils::RemoveRichTags(Utf8::Prefix(text, LONGEST_TEXT_CHARACTERS));
 }
 
 std::vector<ArtistLink> ParseLinks(std::string artistLinks) {
     std::erase(artistLinks, ' ');
     std::vector<ArtistLink> links;
     for (const std::string_view link : Strings::Split(artistLinks, ',')) {
-        if (link.empty() || links.size() == MOST_LINKS) continue;
+        if (links.size() == MOST_LINKS) break;
+        if (link.empty()) continue;
         const bool whole = link.starts_with("http://") || link.starts_with("https://");
         links.push_back({(whole ? "" : "https://") + std::string(link), IconOf(link)});
     }

@@ -37,7 +37,7 @@ enum class ImportResult { Imported, AlreadyThere, Failed };
 // Into a new subfolder named after the package. A failure leaves nothing behind.
 ImportResult UnpackZip(const std::filesystem::path& zip);
 
-// A stranger's text as it may be shown: without tags, and of a sane length.
+// A stranger's text as it may be shown: without tags, and whole unless it is of a hostile length.
 std::string Plain(std::string_view text);
 
 struct ArtistLink {

@@ -1,5 +1,7 @@
 #include "menus/browser/scnCLS.h"
 
+#include <array>
+
 #include "audio/AudioManager.h"
 #include "effects/screen/scrFlash.h"
 #include "foundation/GCS.h"
@@ -19,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Collider.h"
+#include "platform/system/Log.h"
 
 namespace twofold {
 namespace {
@@ -140,6 +143,7 @@ void scnCLS::ShiftPlanet(bool down) {
 }
 
 void scnCLS::OnUpdate() {
+    if (Input::WentDown(Key::Digit7)) CycleLoadSongMode();
     FitView();
     if (disablePlanets_) controller().responsive = false;
     if (!controller().paused && !importing_) {
@@ -148,6 +152,12 @@ void scnCLS::OnUpdate() {
     }
     DisplayWhenSettled();
     LabelNearbyTiles();
+}
+
+void scnCLS::CycleLoadSongMode() {
+    static constexpr std::array MEANINGS{"loading all", "not loading mp3s", "loading none"};
+    loadSongMode = (loadSongMode + 1) % static_cast<int>(MEANINGS.size());
+    Log::Info("{}", MEANINGS[loadSongMode]);
 }
 
 // Narrower screens see more above and below instead of less to the sides.
@@ -171,11 +181,12 @@ void scnCLS::HandleKeys() {
 
 void scnCLS::HandleScrolling() {
     const bool held = Input::Held(Key::Up) || Input::Held(Key::Down);
+    const float wheel = display->ReadsTheWheel() ? 0 : Input::wheel().y;
     holdTimer_ = held ? holdTimer_ + Time::delta() : 0;
     if (holdTimer_ <= secondsForHold) {
         autoscrollTimer_ = 0;
-        const bool up = Input::WentDown(Key::Up) || Input::wheel().y > 0;
-        if (up || Input::WentDown(Key::Down) || Input::wheel().y < 0) ShiftPlanet(!up);
+        const bool up = Input::WentDown(Key::Up) || wheel > 0;
+        if (up || Input::WentDown(Key::Down) || wheel < 0) ShiftPlanet(!up);
         return;
     }
     autoscrollTimer_ += Time::delta() * (holdTimer_ > secondsForHoldExtra ? 2.0f : 1.0f);

@@ -23,6 +23,8 @@ class Text;
 class scnCLS final : public KRVBase {
 public:
     static inline Handle<scnCLS>& instance = Singletons::cls;
+    // Key 7 cycles it, for a look at the log; the previews do not ask for it.
+    static inline int loadSongMode = 0;
 
     scnCLS() { instance = this; }
 
@@ -75,6 +77,7 @@ private:
     void AddColumnEnds() const;
     Task<> ImportChosenPackages();
 
+    static void CycleLoadSongMode();
     void FitView() const;
     void HandleKeys();
     void HandleScrolling();
