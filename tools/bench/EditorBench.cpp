@@ -209,7 +209,7 @@ BENCHMARK(EditorCutAndPaste)
     ->Args({10'000, 2000})
     ->ArgNames({"floors", "cut"})
     ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(Repeated);
 BENCHMARK(EditorFullHistory)->Arg(5000)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(EditorHoldKey)->Arg(5000)->Iterations(1)->UseManualTime()->Apply(Repeated);
 
