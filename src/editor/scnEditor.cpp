@@ -167,6 +167,8 @@ void scnEditor::Play() {
     if (!possible || playAwaitsSong_) return;
 
     selectedFloorCached_ = selection.single().value_or(0);
+    // A drag let go in this frame is kept: the path is about to be rebuilt, which would drop it.
+    pointer.ReleaseIfLetGo();
     ui::ClearFocus();
     panels->CloseMenus();
     selection.DeselectFloors();
