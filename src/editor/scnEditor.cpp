@@ -57,6 +57,7 @@ void ZoomByWheel() {
 scnEditor::scnEditor() {
     instance = this;
     Singletons::editorRole.Fill(*this);
+    Singletons::soundLibrary.Fill(*this);
 }
 
 bool scnEditor::paused() {
@@ -88,6 +89,7 @@ int scnEditor::updateOrder() const {
 void scnEditor::OnWake() {
     GCS::checkpointNum = 0;
     scrController::deaths = -1;
+    preparedAudioClips.emplace();
 }
 
 void scnEditor::OnStart() {
