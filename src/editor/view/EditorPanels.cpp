@@ -82,7 +82,7 @@ void EditorPanels::OnLateUpdate() {
     FadeFileButton();
 }
 
-// Only while the menu is closed and no modifier is held, as it is a step of the plain keys.
+// Not while the menu is open, nor while a modifier is held: with Shift the button shows the level's folder instead.
 void EditorPanels::FadeFileButton() {
     const bool modified =
         Input::ShiftHeld() || Input::CtrlHeld() || Input::Held(Key::LeftCommand) || Input::Held(Key::RightCommand);
