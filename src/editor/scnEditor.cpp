@@ -57,6 +57,7 @@ void ZoomByWheel() {
 scnEditor::scnEditor() {
     instance = this;
     Singletons::editorRole.Fill(*this);
+    Singletons::soundLibrary.Fill(*this);
 }
 
 bool scnEditor::paused() {
@@ -88,6 +89,7 @@ int scnEditor::updateOrder() const {
 void scnEditor::OnWake() {
     GCS::checkpointNum = 0;
     scrController::deaths = -1;
+    preparedAudioClips.emplace();
 }
 
 void scnEditor::OnStart() {
@@ -167,6 +169,8 @@ void scnEditor::Play() {
     if (!possible || playAwaitsSong_) return;
 
     selectedFloorCached_ = selection.single().value_or(0);
+    // A drag let go in this frame is kept: the path is about to be rebuilt, which would drop it.
+    pointer.ReleaseIfLetGo();
     ui::ClearFocus();
     panels->CloseMenus();
     selection.DeselectFloors();

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "audio/SoundData.h"
 #include "editor/editing/EditorClipboard.h"
 #include "editor/editing/EditorHistory.h"
 #include "editor/editing/EventEditing.h"
@@ -39,7 +41,7 @@ namespace ui {
 class Canvas;
 }
 
-class scnEditor final : public KRVBase, public EditorRole {
+class scnEditor final : public KRVBase, public EditorRole, public SoundLibraryRole {
 public:
     // How panels slide, in unscaled seconds.
     static constexpr Ease UIPanelEaseMode = Ease::OutCubic;
@@ -86,6 +88,11 @@ public:
     // In bold.
     void ShowFileName(std::string_view text) override;
 
+    PreparedClips* preparedClips() override;
+    int editorVersion() const override { return version; }
+    JXEditorUtils::ClipPlace FindClip(const std::string& filename) const override;
+    Task<JXAudioLoadResult> LoadClip(std::string filename) override;
+
     EditorHistory history{*this};
     FloorSelection selection{*this};
     FloorEditing floorEditing{*this};
@@ -113,6 +120,11 @@ public:
 
     bool refreshBgSprites = false;
     bool refreshDecSprites = false;
+
+    // Made when the editor wakes.
+    std::optional<PreparedClips> preparedAudioClips;
+    // Nothing sets it, so the volumes of sound files are always read as the first versions stored them.
+    int version = 0;
 
 private:
     void OnWake() override;

@@ -12,7 +12,6 @@
 #include "levels/custom/CustomLevel.h"
 #include "platform/device/FileDialog.h"
 #include "platform/system/Log.h"
-#include "platform/system/Strings.h"
 
 namespace twofold::JXEditorUtils {
 namespace {
@@ -27,12 +26,6 @@ std::optional<char> LeadingEscape(std::string_view text) {
     const char* end = text.data() + 3;
     if (std::from_chars(text.data() + 1, end, byte, 16).ptr != end || byte == 0) return std::nullopt;
     return static_cast<char>(byte);
-}
-
-bool HasExtension(std::string_view filename, Extensions extensions) {
-    return std::ranges::any_of(extensions, [filename](std::string_view extension) {
-        return Strings::EndsWithIgnoringCase(filename, "." + std::string(extension));
-    });
 }
 
 Task<std::optional<std::string>> ShowFileSelector(std::string title, std::string_view formatKey,
@@ -74,14 +67,6 @@ fs::path PlainPath(std::string_view dialogResult) {
         rest.remove_prefix(escaped ? 3 : 1);
     }
     return path;
-}
-
-bool HasAudioFileExtension(std::string_view filename) {
-    return HasExtension(filename, GCS::SupportedAudioFiles);
-}
-
-bool HasImageFileExtension(std::string_view filename) {
-    return HasExtension(filename, GCS::SupportedImageFiles);
 }
 
 fs::path GetCurrentLevelFolderPath() {

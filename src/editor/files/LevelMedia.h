@@ -6,19 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "audio/SoundData.h"
+#include "levels/model/MediaFiles.h"
 #include "platform/scene/Task.h"
-
-namespace twofold {
-struct JXAudioLoadResult;
-}
 
 namespace twofold::JXEditorUtils {
 
 // Only what begins with "file:" is an address; any other name is taken as it stands.
 std::filesystem::path PlainPath(std::string_view dialogResult);
-
-bool HasAudioFileExtension(std::string_view filename);
-bool HasImageFileExtension(std::string_view filename);
 
 // Empty while the level has no file.
 std::filesystem::path GetCurrentLevelFolderPath();
@@ -33,7 +28,6 @@ Task<std::optional<std::string>> ShowFileSelectorForImage(std::string title);
 Task<std::optional<std::string>> ShowFileSelectorForVideo(std::string title);
 
 // A name with an audio extension means a file of the level, and any other a built-in sound.
-enum class ClipPlace { LevelFolder, BuiltIn, NotFound };
 ClipPlace FindClip(const std::string& filename);
 Task<JXAudioLoadResult> AudioClipFromFilename(std::string filename);
 

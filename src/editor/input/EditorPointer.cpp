@@ -43,14 +43,19 @@ Vec2 Displacement(int number) {
 
 void EditorPointer::Update() {
     // One frame can hold the end of one press and the start of the next, or both ends of one.
-    const bool ended = gesture_ != Gesture::None && (Input::WentUp(Key::MouseLeft) || !Input::Held(Key::MouseLeft));
-    if (ended) Release();
+    const bool ended = ReleaseIfLetGo();
     if (Input::WentDown(Key::MouseLeft)) {
         Press();
         if (!ended && Input::WentUp(Key::MouseLeft)) Release();
     } else {
         Hold();
     }
+}
+
+bool EditorPointer::ReleaseIfLetGo() {
+    const bool ended = gesture_ != Gesture::None && (Input::WentUp(Key::MouseLeft) || !Input::Held(Key::MouseLeft));
+    if (ended) Release();
+    return ended;
 }
 
 void EditorPointer::Press() {

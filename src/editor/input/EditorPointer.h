@@ -18,6 +18,8 @@ public:
 
     // Once a frame, in edit mode.
     void Update();
+    // Ends the gesture that the button let go of. True when there was one.
+    bool ReleaseIfLetGo();
     // Ends a drag without storing it. For when the floors have been put in their places anew.
     void Cancel() { gesture_ = Gesture::None; }
     // The next click on a stack of floors takes the top one.

@@ -19,7 +19,9 @@ constexpr float CYCLE_WIDTH = 56;
 constexpr float ICON_SIZE = 28;
 constexpr float CHEVRON_SIZE = 14;
 constexpr float RESTING_ICON_ALPHA = 0.6f;
-constexpr float WIDEN_SECONDS = 0.05f;
+// Tabs behind the one in front stand this far out from their inspector.
+constexpr float RESTING_STAND_OUT = 3;
+constexpr float CHANGE_SECONDS = 0.05f;
 
 }  // namespace
 
@@ -66,18 +68,23 @@ void InspectorTab::Place(float y, float step) {
 void InspectorTab::SetSelected(bool selected, int eventNum) {
     eventNum_ = selected ? eventNum : 0;
     look::Restyle(*button_, selected ? look::ButtonKind::Selected : look::ButtonKind::Normal);
-    icon_->SetAlpha(selected ? 1 : RESTING_ICON_ALPHA);
+    Tweens::KillOwnedBy(*icon_);
+    Tweens::Fade(*icon_, selected ? 1 : RESTING_ICON_ALPHA, CHANGE_SECONDS).Unscaled();
 
     const bool showCycle =
         selected && !EditorConstants::IsSoloType(levelEventType_) && panel_->GetEventNum(levelEventType_, 1);
     cycleText_->text = std::to_string(eventNum_ + 1);
     cycleButtons_->object().SetActive(showCycle);
     Tweens::KillOwnedBy(*this);
+    Tweens::KillOwnedBy(box());
+    const float outwards = panel_->floorPanel() ? -1 : 1;
+    Tweens::MoveAnchored(box(), Tweens::Axis::X, selected ? 0 : outwards * RESTING_STAND_OUT, CHANGE_SECONDS)
+        .Unscaled();
     const float width = TAB_WIDTH + (showCycle ? CYCLE_WIDTH : 0);
     if (box().sizeDelta().x == width) return;
     Tweens::To(
         *this, [this] { return box().sizeDelta().x; }, [this](float shown) { box().SetWidth(shown); }, width,
-        WIDEN_SECONDS)
+        CHANGE_SECONDS)
         .Unscaled();
 }
 
@@ -86,7 +93,7 @@ void InspectorTab::OnClick() const {
     const auto step = editor.history.SaveState();
     if (panel_->selectedEventType == levelEventType_ || !panel_->showInspector) {
         panel_->ShowInspector(!panel_->showInspector, true);
-    } else if (panel_->floorPanel()) {
+    } else {
         editor.eventEditing.DecideInspectorTabsAtSelected();
     }
     panel_->ShowPanel(levelEventType_, eventNum_);

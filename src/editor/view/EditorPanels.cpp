@@ -16,6 +16,10 @@ namespace twofold {
 namespace {
 
 constexpr float RESTING_ICON_ALPHA = 0.6f;
+// The pointer over the closed menu brightens its button from dim, and dims it when it leaves.
+constexpr float HOVER_DIM_ALPHA = 0.5f;
+constexpr float HOVER_BRIGHT_ALPHA = 1;
+constexpr float HOVER_FADE_SECONDS = 0.25f;
 // Far enough for the shadow to be off the screen too.
 constexpr float OUT_OF_SIGHT_UNITS = 32;
 
@@ -58,6 +62,8 @@ std::string DescribeSelection(FloorSpan floors) {
 
 void EditorPanels::OnStart() {
     ShowEventsPage(0);
+    // As closing the menu leaves it.
+    FadeFileButton(std::nullopt, RESTING_ICON_ALPHA, scnEditor::UIPanelEaseDur);
 }
 
 void EditorPanels::OnLateUpdate() {
@@ -76,12 +82,26 @@ void EditorPanels::OnLateUpdate() {
     FadeFileButton();
 }
 
+// Not while the menu is open, nor while a modifier is held: with Shift the button shows the level's folder instead.
 void EditorPanels::FadeFileButton() {
-    const float wanted = showingFileActions_ || buttonFileActionDropdown->hovered() ? 1 : RESTING_ICON_ALPHA;
-    const float step = (1 - RESTING_ICON_ALPHA) * Time::unscaledDelta() / scnEditor::UIPanelEaseDur;
-    const float alpha = std::clamp(wanted, fileIcon->color.a - step, fileIcon->color.a + step);
-    fileIcon->SetAlpha(alpha);
-    fileArrow->SetAlpha(alpha);
+    const bool modified =
+        Input::ShiftHeld() || Input::CtrlHeld() || Input::Held(Key::LeftCommand) || Input::Held(Key::RightCommand);
+    if (showingFileActions_ || modified) return;
+    const bool inside = CheckPointerInFilePanel();
+    if (std::exchange(hoveringFileActions_, inside) == inside) return;
+    if (inside) {
+        FadeFileButton(HOVER_DIM_ALPHA, HOVER_BRIGHT_ALPHA, HOVER_FADE_SECONDS);
+    } else {
+        FadeFileButton(HOVER_BRIGHT_ALPHA, HOVER_DIM_ALPHA, HOVER_FADE_SECONDS);
+    }
+}
+
+void EditorPanels::FadeFileButton(std::optional<float> from, float to, float seconds) const {
+    for (const Handle<ui::Image>& image : {fileIcon, fileArrow}) {
+        Tweens::KillOwnedBy(*image);
+        if (from) image->SetAlpha(*from);
+        Tweens::Fade(*image, to, seconds).Unscaled();
+    }
 }
 
 // A file's name is plain text, whatever it holds.
@@ -93,6 +113,7 @@ void EditorPanels::ShowFileName(std::string_view name) {
 void EditorPanels::ShowFileActionsPanel(bool show) {
     if (show) ShowRecentFile();
     if (std::exchange(showingFileActions_, show) == show) return;
+    FadeFileButton(std::nullopt, show ? 1 : RESTING_ICON_ALPHA, scnEditor::UIPanelEaseDur);
     fileArrow->sprite = look::IconSprite(show ? "chevron-up" : "chevron-down");
     SlideDown(*fileActionsPanel, show);
 }

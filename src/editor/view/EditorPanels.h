@@ -75,11 +75,14 @@ private:
     void ShowEventsPage(int page);
     void ShowRecentFile();
     void FadeFileButton();
+    // From the alpha it has when `from` is none.
+    void FadeFileButton(std::optional<float> from, float to, float seconds) const;
     bool CheckPointerInFilePanel() const;
 
     int currentPage_ = 0;
     bool showingFileActions_ = false;
     bool showingShortcuts_ = false;
+    bool hoveringFileActions_ = false;
     // Whether they were in view before the shortcuts took their room.
     bool settingsWereShown_ = false;
     bool inspectorWasShown_ = false;

@@ -1,6 +1,7 @@
 // An author's evening, by real input: files, popups and both inspectors.
 #include "editor/EditorNotification.h"
 #include "journeys/editor/Authoring.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace twofold::test {
 namespace {
@@ -165,6 +166,42 @@ TEST_F(Authoring, TabsCycleRemoveAndHide) {
     Click(flash);
     EXPECT_TRUE(inspector().showInspector);
     EXPECT_EQ(inspector().selectedEventType, Type::Flash);
+}
+
+TEST_F(Authoring, TabsBehindTheOneInFrontStandOutAndDim) {
+    SelectSecondFloor();
+    for (const Type type : {Type::Flash, Type::SetSpeed}) Add(type);
+    // Each inspector's tabs stand out away from it: the floor's to the left, the settings' to the right.
+    const auto standing = [](InspectorPanel& panel, Type type) {
+        const ui::Box& tab = Tab(panel, type);
+        return std::pair(tab.anchoredPosition().x, Below(tab, "settings/Icon").object().Require<ui::Image>().color.a);
+    };
+    EXPECT_EQ(standing(inspector(), Type::SetSpeed), std::pair(0.0f, 1.0f));
+    EXPECT_EQ(standing(inspector(), Type::Flash), std::pair(-3.0f, 0.6f));
+    EXPECT_EQ(standing(settings(), Type::SongSettings), std::pair(0.0f, 1.0f));
+    EXPECT_EQ(standing(settings(), Type::LevelSettings), std::pair(3.0f, 0.6f));
+
+    const Vec2 centre = Tab(inspector(), Type::Flash).ScreenRect().centre();
+    game.Click({centre.x, static_cast<float>(Screen::height()) - centre.y});
+    const auto [x, alpha] = standing(inspector(), Type::Flash);
+    EXPECT_GT(x, -3);
+    EXPECT_LT(x, 0);
+    EXPECT_GT(alpha, 0.6f);
+    EXPECT_LT(alpha, 1);
+    Settle();
+    EXPECT_EQ(standing(inspector(), Type::Flash), std::pair(0.0f, 1.0f));
+    EXPECT_EQ(standing(inspector(), Type::SetSpeed), std::pair(-3.0f, 0.6f));
+}
+
+TEST_F(Authoring, ASettingsTabChosenRebuildsTheFloorsTabs) {
+    SelectSecondFloor();
+    for (const Type type : {Type::Flash, Type::SetSpeed}) Add(type);
+    Click(Tab(inspector(), Type::Flash));
+    ASSERT_EQ(inspector().selectedEventType, Type::Flash);
+    Click(Tab(settings(), Type::LevelSettings));
+    EXPECT_EQ(settings().selectedEventType, Type::LevelSettings);
+    EXPECT_EQ(inspector().selectedEventType, Type::SetSpeed);
+    EXPECT_TRUE(inspector().showInspector);
 }
 
 TEST_F(Authoring, HelpStaysUntilTheNextClick) {

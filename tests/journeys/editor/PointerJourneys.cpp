@@ -5,6 +5,7 @@
 #include "gameplay/camera/scrCamera.h"
 #include "journeys/editor/EditorTest.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace twofold::test {
 namespace {
@@ -98,6 +99,18 @@ TEST_F(EditorPointerTest, AMarkerDraggedRoundItsFloorDelaysItsEvent) {
     EXPECT_EQ(delay(), 50);
 }
 
+TEST_F(EditorPointerTest, AMarkerLetGoAsPlayStartsKeepsItsTurn) {
+    Press("Home Right 2 ] 1");
+    const auto marker = [] { return editor().object().GetBelow<EventIndicator>()->circlePosition(); };
+    Grab(marker(), PlaceOf(1) + Vec2(0.05f, -1.2f));
+    game.KeyDown(Key::P);
+    game.KeyUp(Key::MouseLeft);
+    game.Step();
+    game.KeyUp(Key::P);
+    EXPECT_TRUE(scnEditor::playMode());
+    EXPECT_EQ(scnEditor::events().back().GetFloat("angleOffset"), 90);
+}
+
 TEST_F(EditorPointerTest, AltDraggedFloorsStayWhereTheyAreDropped) {
     Press("Home Right +Right");
     game.KeyDown(Key::LeftAlt);
@@ -164,6 +177,20 @@ TEST_F(EditorPointerTest, MenusOpenAndCloseAsExpected) {
     Press("Backspace Escape");
     EXPECT_FALSE(Singletons::pauseMenu->IsShown());
     EXPECT_EQ(selected(), FloorSpan::Of(10));
+}
+
+TEST_F(EditorPointerTest, TheFileButtonBrightensUnderThePointer) {
+    const EditorPanels& panels = *editor().panels;
+    const auto alphas = [&] { return std::pair(panels.fileIcon->color.a, panels.fileArrow->color.a); };
+    Settle();
+    game.MovePointer(Find("File button"));
+    game.Step();
+    EXPECT_LT(alphas().first, 0.6f);
+    game.StepSeconds(0.3);
+    EXPECT_EQ(alphas(), std::pair(1.0f, 1.0f));
+    game.MovePointer({640, 400});
+    game.StepSeconds(0.3);
+    EXPECT_EQ(alphas(), std::pair(0.5f, 0.5f));
 }
 
 class EditorScreenTest : public EditorTest, public ::testing::WithParamInterface<std::pair<int, int>> {
