@@ -1,10 +1,12 @@
 #include "gameplay/floors/TileArt.h"
 
+#include <deque>
 #include <map>
 #include <tuple>
 
 #include "foundation/util/JXUtils.h"
 #include "platform/render/Art.h"
+#include "platform/scene/Time.h"
 
 namespace twofold::TileArt {
 namespace {
@@ -247,15 +249,69 @@ int Steps(float bearing) {
     return RoundToInt(Wrap(bearing, 360) * STEPS_PER_DEGREE) % (360 * STEPS_PER_DEGREE);
 }
 
+using TileKey = std::tuple<int, int, bool, bool, bool, bool, bool, TrackStyle, float, float, float>;
+
+TileKey KeyOf(const TileShape& shape, TrackStyle style, Color edge) {
+    return {Steps(shape.entryBearing),
+            Steps(shape.exitBearing),
+            shape.hasEntry,
+            shape.hasExit,
+            shape.midSpin,
+            shape.bare,
+            shape.big,
+            style,
+            edge.r,
+            edge.g,
+            edge.b};
+}
+
+// Holds its tiles weakly: a tile goes with the last floor that shows it, or after that with its pixels. Kept for good,
+// a session over many odd angles and colours would keep every tile that it ever laid.
+class TileCache {
+public:
+    Sprite Find(const TileKey& key) {
+        ForgetMadeBefore(Time::unscaledNow() - Art::KEPT_UNSEEN_SECONDS);
+        const auto known = tiles_.find(key);
+        return known == tiles_.end() ? Sprite() : known->second.Lock();
+    }
+
+    void Add(const TileKey& key, const Sprite& tile) {
+        madeLately_.push_back({Time::unscaledNow(), tile});
+        tiles_.insert_or_assign(key, WeakSprite(tile));
+        // Sweeping once the map has doubled costs each new tile no more than a constant share.
+        if (tiles_.size() >= 2 * sizeAfterSweep_) {
+            std::erase_if(tiles_, [](const auto& entry) { return entry.second.expired(); });
+            sizeAfterSweep_ = tiles_.size();
+        }
+    }
+
+private:
+    struct Made {
+        double seconds;
+        Sprite tile;
+    };
+
+    void ForgetMadeBefore(double seconds) {
+        while (!madeLately_.empty() && madeLately_.front().seconds < seconds) madeLately_.pop_front();
+    }
+
+    std::map<TileKey, WeakSprite> tiles_;
+    std::size_t sizeAfterSweep_ = 0;
+    // Floors often take a tile and trade it for another at once: each edit builds the path anew, dresses it in the
+    // default style and then in the level's, and a floor may learn of its icon only later. So a tile that was made is
+    // also kept for as long as one unseen keeps its pixels, and is not drawn again for every edit.
+    std::deque<Made> madeLately_;
+};
+
 }  // namespace
 
 Sprite Get(const TileShape& shape, TrackStyle style, Color edge) {
-    const std::tuple key(Steps(shape.entryBearing), Steps(shape.exitBearing), shape.hasEntry, shape.hasExit,
-                         shape.midSpin, shape.bare, shape.big, style, edge.r, edge.g, edge.b);
-    static std::map<std::remove_const_t<decltype(key)>, Sprite> tiles;
-    Sprite& tile = tiles[key];
-    if (!tile) tile = Art::FromSvg(TileDrawing(shape, style, edge).Svg(), "tile");
-    return tile;
+    static TileCache tiles;
+    const TileKey key = KeyOf(shape, style, edge);
+    if (Sprite known = tiles.Find(key)) return known;
+    Sprite made = Art::FromSvgLingering(TileDrawing(shape, style, edge).Svg(), "tile");
+    tiles.Add(key, made);
+    return made;
 }
 
 std::vector<Vec2> Outline(const TileShape& shape) {

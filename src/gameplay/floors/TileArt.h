@@ -26,7 +26,7 @@ struct TileShape {
 
 namespace TileArt {
 
-// Tiles that look alike share one sprite.
+// Tiles that look alike share one sprite, for as long as a floor shows it or its pixels are kept.
 Sprite Get(const TileShape& shape, TrackStyle style, Color edge);
 
 // A polygon around the tile, in its own space.

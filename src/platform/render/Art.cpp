@@ -21,9 +21,6 @@ constexpr float MAX_AREA_PIXELS = 4096 * 4096;
 // A level may zoom in without end; small art then goes soft rather than stalling the frame.
 constexpr float MAX_SCALE = 8;
 constexpr float ALWAYS_ALLOWED_SIDE_PIXELS = 1536;
-// Counted in seconds rather than frames, which come as often as the display refreshes and not at all while it is
-// hidden or, for the simulated device, not asked for.
-constexpr double KEPT_SECONDS = 30;
 
 float LongerSide(Vec2 size) {
     return std::max(size.x, size.y);
@@ -49,18 +46,28 @@ Vec2 MaxPixelsOf(const Svg& svg) {
 
 class Drawing;
 
+// One that holds pixels, in the atlas or of its own. A lingering drawing is held here until it gives them up.
+struct Rasterised {
+    std::weak_ptr<Drawing> drawing;
+    std::shared_ptr<Drawing> lingering;
+};
+
 Atlas atlas;
-// Those that hold pixels, in the atlas or of their own.
-std::vector<std::weak_ptr<Drawing>> rasterised;
+std::vector<Rasterised> rasterised;
+int drawingsAlive = 0;
 // Room that a drawing gave up when shown larger. What was drawn before in this frame may still show it.
 std::vector<Atlas::Piece> leftThisFrame;
 
 class Drawing final : public SpriteSource, public std::enable_shared_from_this<Drawing> {
 public:
-    explicit Drawing(Svg svg) : svg_(std::move(svg)), maxPixels_(MaxPixelsOf(svg_)) {
+    Drawing(Svg svg, bool lingers) : svg_(std::move(svg)), maxPixels_(MaxPixelsOf(svg_)), lingers_(lingers) {
         pixelSize = svg_.size();
         shape = ShapeOf(svg_);
+        ++drawingsAlive;
     }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+    ~Drawing() override { --drawingsAlive; }
 
     const SpriteView& View(Vec2 shownPixels, bool alone) override {
         shown_ = true;
@@ -84,7 +91,7 @@ public:
     // last piece on it: kept for good, the pieces would hold every drawing that a session ever showed.
     bool Age(double nowSeconds) {
         if (std::exchange(shown_, false)) lastShownSeconds_ = nowSeconds;
-        if (nowSeconds - lastShownSeconds_ <= KEPT_SECONDS) return false;
+        if (nowSeconds - lastShownSeconds_ <= KEPT_UNSEEN_SECONDS) return false;
         packed_ = {};
         own_ = {};
         return true;
@@ -120,7 +127,8 @@ private:
     }
 
     void KeepTrack() {
-        if (!packed_.view.texture && !own_.view.texture) rasterised.push_back(weak_from_this());
+        if (packed_.view.texture || own_.view.texture) return;
+        rasterised.push_back({weak_from_this(), lingers_ ? shared_from_this() : nullptr});
     }
 
     Image Rasterise(Vec2 pixels) const {
@@ -134,11 +142,18 @@ private:
 
     Svg svg_;
     Vec2 maxPixels_;
+    bool lingers_;
     Raster packed_;
     Raster own_;
     bool shown_ = false;
     double lastShownSeconds_ = 0;
 };
+
+Sprite Made(std::string text, std::string name, bool lingers) {
+    auto drawing = std::make_shared<Drawing>(Svg(std::move(text)), lingers);
+    drawing->name = std::move(name);
+    return Sprite(std::move(drawing));
+}
 
 }  // namespace
 
@@ -157,15 +172,21 @@ Sprite Find(std::string_view name) {
 }
 
 Sprite FromSvg(std::string text, std::string name) {
-    auto drawing = std::make_shared<Drawing>(Svg(std::move(text)));
-    drawing->name = std::move(name);
-    return Sprite(std::move(drawing));
+    return Made(std::move(text), std::move(name), false);
+}
+
+Sprite FromSvgLingering(std::string text, std::string name) {
+    return Made(std::move(text), std::move(name), true);
+}
+
+int drawingCount() {
+    return drawingsAlive;
 }
 
 void Trim(double nowSeconds) {
     leftThisFrame.clear();
-    std::erase_if(rasterised, [&](const std::weak_ptr<Drawing>& entry) {
-        const std::shared_ptr<Drawing> drawing = entry.lock();
+    std::erase_if(rasterised, [&](const Rasterised& entry) {
+        const std::shared_ptr<Drawing> drawing = entry.drawing.lock();
         return !drawing || drawing->Age(nowSeconds);
     });
 }

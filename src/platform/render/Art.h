@@ -19,6 +19,10 @@
 
 namespace twofold::Art {
 
+// How long a drawing keeps its pixels unseen. Counted in seconds rather than frames, which come as often as the
+// display refreshes and not at all while it is hidden or, for the simulated device, not asked for.
+inline constexpr double KEPT_UNSEEN_SECONDS = 30;
+
 // assets/art/NAME.svg, such as "planet/ball". One name always gives one sprite. Throws when the file is missing.
 Sprite Get(std::string_view name);
 // Empty when the file is missing.
@@ -26,6 +30,12 @@ Sprite Find(std::string_view name);
 
 // A drawing made in code. Keep the sprite: each call makes a new one.
 Sprite FromSvg(std::string text, std::string name = {});
+// The same for a cache that holds its drawings weakly. Such a drawing also lives for as long as it keeps its pixels,
+// so that one shown lately is found again without being rasterised anew, and then goes with them.
+Sprite FromSvgLingering(std::string text, std::string name = {});
+
+// Drawings in memory, each with its text, whether it holds pixels or not: for watching a long session for growth.
+int drawingCount();
 
 // Frees the pixels of drawings that have not been shown for a while. Called once for each drawn frame, with the
 // unscaled frame clock.

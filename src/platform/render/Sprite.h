@@ -68,9 +68,25 @@ public:
     const SpriteView& ViewAlone(Vec2 shownPixels) const { return source().View(shownPixels, true); }
 
 private:
+    friend class WeakSprite;
+
     SpriteSource& source() const;
 
     std::shared_ptr<SpriteSource> source_;
+};
+
+// Finds a sprite again without keeping it: empty once the last sprite of that picture is gone. For caches that hand
+// out what others still hold, and nothing more.
+class WeakSprite {
+public:
+    WeakSprite() = default;
+    explicit WeakSprite(const Sprite& sprite) : source_(sprite.source_) {}
+
+    Sprite Lock() const { return Sprite(source_.lock()); }
+    bool expired() const { return source_.expired(); }
+
+private:
+    std::weak_ptr<SpriteSource> source_;
 };
 
 }  // namespace twofold
