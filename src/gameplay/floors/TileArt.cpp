@@ -249,6 +249,14 @@ int Steps(float bearing) {
     return RoundToInt(Wrap(bearing, 360) * STEPS_PER_DEGREE) % (360 * STEPS_PER_DEGREE);
 }
 
+// Drawn from the bearings that its key keeps, a tile looks the same whichever of the shapes alike asked first, and
+// however often it is let go and drawn again.
+TileShape Snapped(TileShape shape) {
+    shape.entryBearing = static_cast<float>(Steps(shape.entryBearing)) / STEPS_PER_DEGREE;
+    shape.exitBearing = static_cast<float>(Steps(shape.exitBearing)) / STEPS_PER_DEGREE;
+    return shape;
+}
+
 using TileKey = std::tuple<int, int, bool, bool, bool, bool, bool, TrackStyle, float, float, float>;
 
 TileKey KeyOf(const TileShape& shape, TrackStyle style, Color edge) {
@@ -309,7 +317,7 @@ Sprite Get(const TileShape& shape, TrackStyle style, Color edge) {
     static TileCache tiles;
     const TileKey key = KeyOf(shape, style, edge);
     if (Sprite known = tiles.Find(key)) return known;
-    Sprite made = Art::FromSvgLingering(TileDrawing(shape, style, edge).Svg(), "tile");
+    Sprite made = Art::FromSvgLingering(TileDrawing(Snapped(shape), style, edge).Svg(), "tile");
     tiles.Add(key, made);
     return made;
 }
