@@ -171,7 +171,7 @@ void scnEditor::Play() {
     panels->CloseMenus();
     selection.DeselectFloors();
     const auto step = history.Unrecorded();
-    RemakePath();
+    RebuildPath();
     EditorView::ClearFloorGlows();
     EditorView::PlaceCamera(floor(selectedFloorCached_).transform().position());
 
@@ -226,6 +226,11 @@ void scnEditor::ResetScene() {
 
 void scnEditor::RemakePath() {
     customLevel().RemakePath();
+    OnPathRemade();
+}
+
+void scnEditor::RebuildPath() {
+    customLevel().RebuildPath();
     OnPathRemade();
 }
 

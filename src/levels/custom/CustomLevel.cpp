@@ -98,7 +98,7 @@ bool CustomLevel::LoadAndPlayLevel(const fs::path& path) {
     if (!LoadLevel(path)) return false;
     if (Singletons::editorRole) Singletons::editorRole->ShowFileName(path.filename().string());
     SetupConductorWithLevelData();
-    RemakePath();
+    RebuildPath();
     ReloadAssets();
     if (Singletons::chatPresence) Singletons::chatPresence->UpdatePresence();
     if (Play(0)) return true;
@@ -134,7 +134,15 @@ void CustomLevel::SetupConductorWithLevelData() const {
 
 void CustomLevel::RemakePath() {
     lm().leveldata = levelData.pathData;
+    lm().UpdateLevel();
+    conductor().countdownTicks = levelData.countdownTicks();
+    ApplyEventsToFloors();
+}
+
+void CustomLevel::RebuildPath() {
+    lm().leveldata = levelData.pathData;
     lm().MakeLevel();
+    floorsCarryEffects_ = false;
     conductor().countdownTicks = levelData.countdownTicks();
     ApplyEventsToFloors();
 }

@@ -50,8 +50,11 @@ public:
     std::filesystem::path FileOfLevel(const std::string& name) const { return levelPath.parent_path() / name; }
 
     void SetupConductorWithLevelData() const;
-    // After a change to the path. Applies the events too.
+    // After a change to the path. Applies the events too. It costs what changed since the floors were made, and gives
+    // what RebuildPath gives.
     void RemakePath();
+    // As opening a level does: every floor is made anew.
+    void RebuildPath();
     // After a change to the events or the settings. Timed effects are made only while the game is not paused.
     // Angle offsets beyond a floor's sweep are lowered in `levelData` itself.
     void ApplyEventsToFloors();
@@ -110,6 +113,8 @@ private:
 
     Handle<LevelSong> song_;
     std::int64_t startFrame_ = 0;
+    // Play has put its effects on the floors. Editing puts none there but checkpoints, which each pass keeps up.
+    bool floorsCarryEffects_ = false;
     // A level played standalone reads its images once, however often it restarts.
     bool backgroundsLoaded_ = false;
 };

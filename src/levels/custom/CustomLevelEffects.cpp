@@ -97,7 +97,9 @@ void CustomLevel::ApplyEventsToFloors() {
     const EventsByFloor byFloor(events(), floors().size());
     controller().usingOutlines = levelData.floorIconOutlines();
 
-    for (const Handle<scrFloor>& floor : floors()) EventEffects::Clear(*floor);
+    if (std::exchange(floorsCarryEffects_, !editing) || !editing) {
+        for (const Handle<scrFloor>& floor : floors()) EventEffects::Clear(*floor);
+    }
     TrackFolding::ApplyCoreEvents(floors(), byFloor, levelData.bpm());
     lm().CalculateFloorEntryTimes();
     TrackFolding::ApplyPreLevelEvents(floors(), byFloor, levelData, editing);
@@ -110,6 +112,7 @@ void CustomLevel::ApplyEventsToFloors() {
 }
 
 void CustomLevel::PrepVfx(bool floorZero) {
+    floorsCarryEffects_ = true;
     PrepVfx(floors(), floorZero, &events());
 }
 

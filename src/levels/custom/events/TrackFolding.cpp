@@ -11,6 +11,25 @@ namespace {
 
 using KORVAN::LevelEvent;
 
+// Of exactly this type. A search by kind would cast every component of every floor.
+template <typename T>
+T* ExactlyOn(const scrFloor& floor) {
+    for (const std::unique_ptr<Component>& component : floor.object().components()) {
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+    }
+    return nullptr;
+}
+
+// The pass before may have left one there.
+void MarkCheckpoint(scrFloor& floor, bool wanted) {
+    ffxCheckpoint* marker = ExactlyOn<ffxCheckpoint>(floor);
+    if (marker && !wanted) marker->Remove();
+    if (marker || !wanted) return;
+    // A floor made anew gets its track change after its checkpoint, and so must one that gains a checkpoint.
+    if (ffxChangeTrack* change = ExactlyOn<ffxChangeTrack>(floor)) change->Remove();
+    floor.object().Add<ffxCheckpoint>();
+}
+
 float SpeedAfter(const LevelEvent& setSpeed, float speed, float bpm) {
     if (setSpeed.GetEnum<SpeedType>("speedType") == SpeedType::Bpm) return setSpeed.GetFloat("beatsPerMinute") / bpm;
     return speed * setSpeed.GetFloat("bpmMultiplier");
@@ -126,9 +145,10 @@ void ApplyCoreEvents(const CustomLevel::Floors& floors, const EventsByFloor& eve
     bool isCCW = false;
     bool bounded = false;
     for (const Handle<scrFloor>& floor : floors) {
+        bool checkpoint = false;
         for (const LevelEvent* evnt : events.On(floor->seqID)) {
             if (evnt->eventType == LevelEventType::Checkpoint) {
-                if (!floor->object().Get<ffxCheckpoint>()) floor->object().Add<ffxCheckpoint>();
+                checkpoint = true;
             } else if (evnt->eventType == LevelEventType::Twirl) {
                 isCCW = !isCCW;
             } else if (evnt->eventType == LevelEventType::SetSpeed) {
@@ -139,6 +159,7 @@ void ApplyCoreEvents(const CustomLevel::Floors& floors, const EventsByFloor& eve
                 }
             }
         }
+        MarkCheckpoint(*floor, checkpoint);
         floor->speed = speed;
         floor->isCCW = isCCW;
     }
@@ -150,7 +171,7 @@ void ApplyPreLevelEvents(const CustomLevel::Floors& floors, const EventsByFloor&
     for (const Handle<scrFloor>& floor : floors) {
         for (const LevelEvent* evnt : events.On(floor->seqID)) track.Fold(*evnt, *floor, editing);
         track.Dress(*floor);
-        ffxChangeTrack* change = floor->object().Get<ffxChangeTrack>();
+        ffxChangeTrack* change = ExactlyOn<ffxChangeTrack>(*floor);
         track.Describe(change ? *change : floor->object().Add<ffxChangeTrack>(), floor->speed);
     }
 }
