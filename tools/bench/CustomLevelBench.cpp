@@ -1,65 +1,19 @@
-// Loading, playing and editing long custom levels with two timed events on every floor.
+// Loading and playing long custom levels with two timed events on every floor.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
+#include "bench/LongLevel.h"
 #include "drive/TestPlayer.h"
-#include "editor/files/EditorFiles.h"
-#include "editor/scnEditor.h"
-#include "foundation/GCNS.h"
-#include "foundation/GCS.h"
 #include "foundation/JXC.h"
 #include "gameplay/control/scrController.h"
-#include "levels/custom/CustomLevel.h"
 #include "platform/scene/Stage.h"
-#include "platform/system/Files.h"
 
 namespace twofold {
 namespace {
 
-// The track appears, glows and disappears too, which costs another two effects and a colour cycle for each floor.
-class LongLevel {
-public:
-    explicit LongLevel(std::int64_t floors) {
-        constexpr std::string_view PHRASE = "RRURRDRR";
-        constexpr std::string_view EVENTS[] = {
-            R"("eventType": "MoveCamera", "position": [1, 0.5], "rotation": 3, "zoom": 110)",
-            R"("eventType": "MoveTrack", "startTile": [2, "ThisTile"], "endTile": [3, "ThisTile"], "scale": 90)",
-            R"("eventType": "Flash", "startOpacity": 10)",
-            R"("eventType": "RecolorTrack", "startTile": [0, "ThisTile"], "endTile": [2, "ThisTile"])"};
-        std::string path;
-        std::string actions;
-        for (std::int64_t floor = 1; floor < floors; ++floor) {
-            path += PHRASE[floor % PHRASE.size()];
-            for (const std::int64_t turn : {2 * floor, 2 * floor + 1}) {
-                actions += fmt::format("{{\"floor\": {}, {}}},\n", floor, EVENTS[turn % std::size(EVENTS)]);
-            }
-        }
-        Files::Write(file, fmt::format(R"({{"pathData": "{}", "actions": [{}], "settings": {{"version": 2, "bpm": 200,
-            "trackColorType": "Glow", "trackAnimation": "Grow", "trackDisappearAnimation": "Fade"}}}})",
-                                       path, actions));
-    }
-    ~LongLevel() {
-        std::filesystem::remove(file);
-        GCS::customLevelPaths.reset();
-        GCS::standaloneLevelMode = false;
-    }
-
-    // Up to the prompt for the first press.
-    void Open(Driver& game) const {
-        GCS::customLevelPaths = {file};
-        GCS::standaloneLevelMode = true;
-        KRVBase::GoToScene(GCNS::sceneEditor);
-        game.Step();
-        TestPlayer(game).WaitForPrompt();
-    }
-
-    const std::filesystem::path file = Files::TemporaryPathBeside(std::filesystem::temp_directory_path() / "level");
-};
-
 // The peak is the whole process's: run one size alone to read it.
 void CustomLevelLoad(benchmark::State& state) {
-    const LongLevel level(state.range());
+    const LongLevel level(state.range(), LongLevel::played);
     Driver game;
     for (auto _ : state) {
         level.Open(game);
@@ -76,7 +30,7 @@ void CustomLevelLoad(benchmark::State& state) {
 
 // A tiny screen, so that what is drawn is gathered but filling pixels hides nothing.
 void CustomLevelFrame(benchmark::State& state) {
-    const LongLevel level(state.range(0));
+    const LongLevel level(state.range(0), LongLevel::played);
     Driver game({}, {.size = {160, 90}, .drawEveryFrame = state.range(1) != 0});
     level.Open(game);
     TestPlayer(game).Begin();
@@ -84,57 +38,6 @@ void CustomLevelFrame(benchmark::State& state) {
     game.StepSeconds(5);
     for (auto _ : state) game.Step();
     if (!KRVBase::controller().CheckStateIs(PlayState::PlayerControl)) state.SkipWithError("the run is over");
-}
-
-// The editor with a long level open.
-struct Editing {
-    explicit Editing(std::int64_t floors) : level(floors) {
-        game.Step(5);
-        editor().files->AcceptAgreement();
-        if (!editor().files->OpenLevelAt(level.file)) throw std::runtime_error("The level was not read");
-        editor().selection.SelectFloor(10);
-        game.StepSeconds(1);
-    }
-
-    static scnEditor& editor() { return KRVBase::editor(); }
-
-    LongLevel level;
-    Driver game{{.scene = std::string(GCNS::sceneEditor)}};
-};
-
-// By a real key: the snapshot, the edit, the new path, and the frame after.
-void EditorInsertFloor(benchmark::State& state) {
-    Editing editing(state.range());
-    for (auto _ : state) editing.game.Tap(Key::D);
-    if (scnEditor::floorCount() != state.range() + state.iterations()) state.SkipWithError("no floors were added");
-}
-
-void EditorApplyEvents(benchmark::State& state) {
-    Editing editing(state.range());
-    for (auto _ : state) {
-        Editing::editor().ApplyEventsToFloors();
-        editing.game.Step();
-    }
-}
-
-// Two fifths of the floors, so that the time grows with the level if both are linear.
-void EditorCutAndPaste(benchmark::State& state) {
-    Editing editing(state.range());
-    for (auto _ : state) {
-        Editing::editor().selection.MultiSelectFloors(11, 10 + static_cast<int>(state.range()) * 2 / 5, true);
-        editing.game.Tap(Key::LeftCtrl, Key::X);
-        editing.game.Tap(Key::LeftCtrl, Key::V);
-    }
-    if (scnEditor::floorCount() != state.range()) state.SkipWithError("floors were lost");
-}
-
-// Every insertion renumbers nearly every event, so no two snapshots are alike.
-void EditorFullHistory(benchmark::State& state) {
-    Editing editing(state.range());
-    const size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
-    for (auto _ : state) editing.game.Tap(Key::D);
-    state.counters["steps"] = static_cast<double>(Editing::editor().history.undoCount());
-    state.counters["heldMB"] = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd - before) / (1 << 20);
 }
 
 BENCHMARK(CustomLevelLoad)
@@ -149,10 +52,6 @@ BENCHMARK(CustomLevelFrame)
     ->ArgNames({"floors", "drawn"})
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(EditorInsertFloor)->Arg(5000)->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorApplyEvents)->Arg(5000)->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorCutAndPaste)->Arg(2500)->Arg(5000)->Arg(10'000)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorFullHistory)->Arg(5000)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace twofold
