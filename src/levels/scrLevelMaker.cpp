@@ -46,9 +46,12 @@ bool scrLevelMaker::CanUpdate(float radius) const {
            std::ranges::all_of(listFloors, [](const Handle<scrFloor>& each) { return static_cast<bool>(each); });
 }
 
-const scrLevelMaker::FloorList& scrLevelMaker::UpdateLevel() {
+scrLevelMaker::Update scrLevelMaker::UpdateLevel() {
     const float radius = controller().startRadius();
-    if (!CanUpdate(radius)) return MakeLevel();
+    if (!CanUpdate(radius)) {
+        MakeLevel();
+        return {};
+    }
 
     Layout& laid = *layout_;
     const std::string_view before = laid.path;
@@ -71,7 +74,7 @@ const scrLevelMaker::FloorList& scrLevelMaker::UpdateLevel() {
                                                  {}, [](const PathFloor& floor) { return floor.characterNumber - 1; });
     const std::size_t moved =
         std::min({static_cast<std::size_t>(laid.floors.end() - ending), count - first, countBefore - first});
-    ReuseFloors(first, countBefore - moved, count - moved);
+    const std::size_t reused = ReuseFloors(first, countBefore - moved, count - moved);
 
     for (std::size_t i = first; i < count; ++i) Place(*listFloors[i], laid.floors[i], static_cast<int>(i));
     for (std::size_t i = first == 0 ? 0 : first - 1; i < count; ++i) {
@@ -85,8 +88,10 @@ const scrLevelMaker::FloorList& scrLevelMaker::UpdateLevel() {
 
     lm2 = object().Require<scrLevelMaker2>();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i >= first) {
+        if (i >= first + reused && i < count - moved) {
             DressFloor(*listFloors[i], static_cast<int>(count));
+        } else if (i >= first) {
+            Redress(*listFloors[i], static_cast<int>(count));
         } else {
             // Earlier floors draw above later ones, by an order that counts from the end.
             if (count != countBefore) listFloors[i]->SetSortingOrder(SortingOrder(static_cast<int>(i), count));
@@ -94,11 +99,12 @@ const scrLevelMaker::FloorList& scrLevelMaker::UpdateLevel() {
             if (listFloors[i]->floorsprite->color != lm2->tilecolor) listFloors[i]->SetTileColor(lm2->tilecolor);
         }
     }
-    return listFloors;
+    return {.first = first, .end = count - moved, .remade = false};
 }
 
 // The floors from `first` to `oldEnd` give way to those from `first` to `newEnd`, reusing as many objects as they can.
-void scrLevelMaker::ReuseFloors(std::size_t first, std::size_t oldEnd, std::size_t newEnd) {
+// Returns how many it reused.
+std::size_t scrLevelMaker::ReuseFloors(std::size_t first, std::size_t oldEnd, std::size_t newEnd) {
     const std::vector<PathFloor>& planned = layout_->floors;
     FloorList old = std::exchange(listFloors, {});
     listFloors.reserve(planned.size());
@@ -110,7 +116,8 @@ void scrLevelMaker::ReuseFloors(std::size_t first, std::size_t oldEnd, std::size
     // From the back, where a parent gives up its children fastest.
     for (std::size_t i = oldEnd; i-- > next;) old[i]->object().Destroy();
     listFloors.insert(listFloors.end(), old.begin() + static_cast<std::ptrdiff_t>(oldEnd), old.end());
-    if (newEnd - first != oldEnd - first && Singletons::conductor) conductor().ResetBeatListeners();
+    if (newEnd != oldEnd && Singletons::conductor) conductor().ResetBeatListeners();
+    return next - first;
 }
 
 // From the back, where a parent gives up its children fastest.
@@ -163,6 +170,15 @@ void scrLevelMaker::DressFloor(scrFloor& floor, int count) {
     floor.lm2 = lm2;
     floor.styleNum = lm2->styleNum;
     if (isgameworld) floor.SetSpriteFromChar();
+    floor.SetTileColor(lm2->tilecolor);
+    floor.SetSortingOrder(SortingOrder(floor.seqID, static_cast<std::size_t>(count)));
+    floor.startRot = floor.tweenRot = floor.transform().angles();
+}
+
+// As DressFloor, but its tile stays as it is, only turned to its angles.
+void scrLevelMaker::Redress(scrFloor& floor, int count) {
+    floor.lm2 = lm2;
+    if (isgameworld) floor.TurnTile();
     floor.SetTileColor(lm2->tilecolor);
     floor.SetSortingOrder(SortingOrder(floor.seqID, static_cast<std::size_t>(count)));
     floor.startRot = floor.tweenRot = floor.transform().angles();

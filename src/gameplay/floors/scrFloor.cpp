@@ -89,6 +89,10 @@ void scrFloor::SetSpriteFromChar(bool rotate) {
     if (rotate) scrMisc::Rotate2DCW(transform(), TileTurn());
 }
 
+void scrFloor::TurnTile() {
+    if (controller().d_tiling) scrMisc::Rotate2DCW(transform(), TileTurn());
+}
+
 void scrFloor::ShowTile(int style) {
     const ShownTile wanted{tileShape(), style, lm2->edgeColor};
     // The editor redraws every floor after each change, and most look as they did.

@@ -48,6 +48,8 @@ public:
     SpriteRenderer* iconsprite() const { return overlays_.iconRenderer(); }
     // Picks the tile for its angles and `styleNum`. Does nothing unless the controller has `d_tiling`.
     void SetSpriteFromChar(bool rotate = true);
+    // Only the turn that SetSpriteFromChar gives the tile.
+    void TurnTile();
 
     // The tile shows the product of these two: its material's colour and its renderer's.
     void SetColor(Color color) { floorsprite->material.color = color; }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 namespace twofold {
 
+class AppliedEvents;
 class LevelSong;
 class scrCustomBackgroundSprite;
 class scrDecorationManager;
@@ -33,6 +35,7 @@ public:
     static inline Handle<CustomLevel>& instance = Singletons::customLevel;
 
     CustomLevel();
+    ~CustomLevel() override;
 
     static float GetTileSize() { return tileSize; }
     static const Floors& floors();
@@ -115,6 +118,7 @@ private:
     std::int64_t startFrame_ = 0;
     // Play has put its effects on the floors. Editing puts none there but checkpoints, which each pass keeps up.
     bool floorsCarryEffects_ = false;
+    std::unique_ptr<AppliedEvents> applied_;
     // A level played standalone reads its images once, however often it restarts.
     bool backgroundsLoaded_ = false;
 };
