@@ -1,6 +1,9 @@
 #include "levels/scrLevelMaker.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 #include <ranges>
 
 #include "audio/scrConductor.h"
@@ -142,11 +145,15 @@ scrFloor& scrLevelMaker::NewFloor(const PathFloor& planned) {
 
 // Everything that the path says about a floor.
 void scrLevelMaker::Place(scrFloor& placed, const PathFloor& planned, int seqID) {
-    // Written in place, since a floor that only moved along is renamed.
-    fmt::memory_buffer name;
-    fmt::format_to(std::back_inserter(name), "{}/Floor{}", planned.characterNumber, planned.direction);
+    // Every floor that moves along is renamed, so this is written out by hand.
+    constexpr std::string_view MIDDLE = "/Floor";
+    std::array<char, std::numeric_limits<std::size_t>::digits10 + 1 + MIDDLE.size() + 1> name{};
+    char* end = std::to_chars(name.data(), name.data() + name.size(), planned.characterNumber).ptr;
+    end = std::ranges::copy(MIDDLE, end).out;
+    *end++ = planned.direction;
+    const std::string_view wanted(name.data(), static_cast<std::size_t>(end - name.data()));
     std::string& current = placed.object().name;
-    if (std::string_view(name.data(), name.size()) != current) current.assign(name.data(), name.size());
+    if (wanted != current) current.assign(wanted);
 
     placed.startPos = planned.position;
     placed.transform().SetPosition(planned.position);
@@ -180,7 +187,9 @@ void scrLevelMaker::Redress(scrFloor& floor, int count) {
     floor.lm2 = lm2;
     if (isgameworld) floor.TurnTile();
     floor.SetTileColor(lm2->tilecolor);
-    floor.SetSortingOrder(SortingOrder(floor.seqID, static_cast<std::size_t>(count)));
+    // A floor that moved along keeps its order, which counts from the end.
+    const int order = SortingOrder(floor.seqID, static_cast<std::size_t>(count));
+    if (floor.floorsprite->sortingOrder != order) floor.SetSortingOrder(order);
     floor.startRot = floor.tweenRot = floor.transform().angles();
 }
 
