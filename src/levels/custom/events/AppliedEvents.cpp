@@ -160,12 +160,12 @@ std::vector<std::size_t> AppliedEvents::MatchFloors(const Floors& floors) const 
     const auto shift = static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(given_.size());
     std::vector<std::size_t> given(count, NONE);
     for (std::size_t i = 0; i < count; ++i) {
-        if (i < given_.size() && given_[i].floor == floors[i]) {
+        if (i < given_.size() && given_[i].floor.SameTarget(floors[i])) {
             given[i] = i;
             continue;
         }
         const std::ptrdiff_t old = static_cast<std::ptrdiff_t>(i) - shift;
-        if (old >= 0 && static_cast<std::size_t>(old) < given_.size() && given_[old].floor == floors[i]) {
+        if (old >= 0 && static_cast<std::size_t>(old) < given_.size() && given_[old].floor.SameTarget(floors[i])) {
             given[i] = static_cast<std::size_t>(old);
         }
     }
@@ -209,9 +209,13 @@ AppliedEvents::EventsAlike AppliedEvents::CompareEvents(const std::vector<LevelE
 void AppliedEvents::Remember(const std::vector<LevelEvent>& events, EventsAlike alike, const std::vector<char>& dirty) {
     const std::size_t count = dirty.size();
     const auto first = static_cast<std::ptrdiff_t>(alike.first);
-    events_.erase(events_.begin() + first, events_.end() - static_cast<std::ptrdiff_t>(alike.last));
-    events_.insert(events_.begin() + first, events.begin() + first,
-                   events.end() - static_cast<std::ptrdiff_t>(alike.last));
+    const auto last = static_cast<std::ptrdiff_t>(alike.last);
+    if (events_.size() == events.size()) {
+        std::copy(events.begin() + first, events.end() - last, events_.begin() + first);
+    } else {
+        events_.erase(events_.begin() + first, events_.end() - last);
+        events_.insert(events_.begin() + first, events.begin() + first, events.end() - last);
+    }
     // The events copied just now are up to date already.
     const auto refresh = [&](std::size_t i) {
         const std::ptrdiff_t floor = FloorOnPath(events[i].floor, count);
