@@ -107,11 +107,11 @@ bool AppliedEvents::Apply(const Floors& floors, std::vector<LevelEvent>& events,
         time = Path::NextEntryTime(now.sweep, i, time, conditions.tempo);
 
         if (inPlace) {
-            given_[i] = std::move(now);
+            given_[i] = now;
             // Beyond the last change, once a floor leaves as before and the next is reached as before, all the rest is.
             if (clean && i > lastDirty && placedFrom == NONE && i + 1 < count && given_[i + 1].entryTime == time) break;
         } else {
-            moved.push_back(std::move(now));
+            moved.push_back(now);
         }
     }
     if (!inPlace) {
