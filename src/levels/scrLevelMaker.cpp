@@ -116,7 +116,7 @@ std::size_t scrLevelMaker::ReuseFloors(std::size_t first, std::size_t oldEnd, st
     for (std::size_t i = first; i < newEnd; ++i) {
         listFloors.emplace_back(next < oldEnd ? old[next++] : NewFloor(planned[i]));
     }
-    // From the back, where a parent gives up its children fastest.
+    // The last first, as RemoveFloors does.
     for (std::size_t i = oldEnd; i-- > next;) old[i]->object().Destroy();
     listFloors.insert(listFloors.end(), old.begin() + static_cast<std::ptrdiff_t>(oldEnd), old.end());
     if (newEnd != oldEnd && Singletons::conductor) conductor().ResetBeatListeners();
