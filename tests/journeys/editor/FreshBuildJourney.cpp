@@ -88,7 +88,7 @@ protected:
         }
         Randomise(made.trackSettings);
         const int events = floors * EVENTS_PER_TEN_FLOORS / 10;
-        for (int made_ = 0; made_ < events; ++made_) AddRandomEvent(made, static_cast<int>(Below(floors)));
+        for (int added = 0; added < events; ++added) AddRandomEvent(made, static_cast<int>(Below(floors)));
         return made.Encode();
     }
 
