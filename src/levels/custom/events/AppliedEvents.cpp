@@ -74,8 +74,9 @@ bool AppliedEvents::Apply(const Floors& floors, std::vector<LevelEvent>& events,
         const EventsByFloor::Events on = byFloor.On(i);
         const Given* before = given[i] == NONE ? nullptr : &given_[given[i]];
         const auto seqID = static_cast<int>(i);
+        // What left it before is known from the floor that came next, unless none did.
         const bool clean = !dirty[i] && before && fold.LeavesAlike(before->arriving, seqID, before->seqID) &&
-                           SameLayout(floor, before->sweep);
+                           SameLayout(floor, before->sweep) && (given[i] + 1 < given_.size() || i + 1 == count);
 
         Given now{.floor = floors[i], .seqID = seqID, .arriving = fold, .entryTime = time};
         if (clean) {
@@ -88,8 +89,8 @@ bool AppliedEvents::Apply(const Floors& floors, std::vector<LevelEvent>& events,
                 floor.isCCW = now.sweep.isCCW;
                 floor.floorIcon = now.icon;
             }
-            // Its events give it what they gave it before: the fold that left it is the one that arrived next.
-            if (given[i] + 1 < given_.size()) {
+            // Its events give it what they gave it before.
+            if (i + 1 < count) {
                 fold = given_[given[i] + 1].arriving;
                 fold.MoveOn(seqID - before->seqID);
             }
