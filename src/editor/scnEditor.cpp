@@ -175,7 +175,7 @@ void scnEditor::Play() {
     panels->CloseMenus();
     selection.DeselectFloors();
     const auto step = history.Unrecorded();
-    RemakePath();
+    RebuildPath();
     EditorView::ClearFloorGlows();
     EditorView::PlaceCamera(floor(selectedFloorCached_).transform().position());
 
@@ -230,6 +230,11 @@ void scnEditor::ResetScene() {
 
 void scnEditor::RemakePath() {
     customLevel().RemakePath();
+    OnPathRemade();
+}
+
+void scnEditor::RebuildPath() {
+    customLevel().RebuildPath();
     OnPathRemade();
 }
 

@@ -72,6 +72,8 @@ public:
 
     // After a change to the path, or to the whole level. Selected floors that are gone are deselected.
     void RemakePath();
+    // As RemakePath, but every floor is made anew: for a level just opened, and before play.
+    void RebuildPath();
     // After a change to events or settings. The markers and buttons of the selected floor follow.
     void ApplyEventsToFloors();
     void UpdateDecorationSprites();

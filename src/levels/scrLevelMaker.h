@@ -1,6 +1,7 @@
 // The path builder: makes the floor objects of a path and works out when the planets reach them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,18 @@ public:
     // Both replace every floor: the first with those of `leveldata`.
     const FloorList& MakeLevel();
     const FloorList& MakeLevel(std::span<const PathFloor> path);
+    // Which floors an update touched. From `first` on every floor was placed again; up to `end` they may have changed
+    // in any way, and after it they only moved along. With `remade`, every floor is new.
+    struct Update {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        bool remade = true;
+    };
+
+    // Gives the floors that MakeLevel gives, at the cost of what changed in `leveldata` since the floors were made from
+    // it: the floors before the change are kept, and the objects of the others are reused, so that what is on them
+    // stays. The tiles of the floors that are not new are left for the events to draw.
+    Update UpdateLevel();
 
     void CalculateFloorEntryTimes();
     void CalculateFloorAngleLengths();
@@ -64,11 +77,27 @@ public:
     Handle<scrLevelMaker2> lm2;
 
 private:
+    // What the floors were last made from.
+    struct Layout {
+        std::string path;
+        float radius = 0;
+        std::vector<PathFloor> floors;
+    };
+
+    bool CanUpdate(float radius) const;
+    std::size_t ReuseFloors(std::size_t first, std::size_t oldEnd, std::size_t newEnd);
     void RemoveFloors();
     void AddFloor(const PathFloor& planned);
+    scrFloor& NewFloor(const PathFloor& planned);
+    static void Place(scrFloor& placed, const PathFloor& planned, int seqID);
+    static int SortingOrder(int seqID, std::size_t count);
+    void DressFloor(scrFloor& floor, int count);
+    void Redress(scrFloor& floor, int count);
     void DressFloors();
 
     Handle<SceneObject> container_;
+    // Empty when the floors came from a list rather than a path.
+    std::optional<Layout> layout_;
 };
 
 }  // namespace twofold

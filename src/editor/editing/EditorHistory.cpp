@@ -1,5 +1,8 @@
 #include "editor/editing/EditorHistory.h"
 
+#include <algorithm>
+#include <span>
+
 #include "editor/inspector/InspectorPanel.h"
 #include "editor/scnEditor.h"
 #include "levels/custom/CustomLevel.h"
@@ -56,16 +59,43 @@ void EditorHistory::Redo() {
 void EditorHistory::Clear() {
     undoStates_.clear();
     redoStates_.clear();
+    lastRuns_.clear();
 }
 
-void EditorHistory::Record(States& states) const {
+void EditorHistory::Record(States& states) {
+    LevelData& live = scnEditor::levelData();
+    // The events are copied by runs, the rest as it is.
+    std::vector<LevelEvent> events = std::exchange(live.levelEvents, {});
+    LevelData data = live.Copy();
+    live.levelEvents = std::move(events);
+
     const KORVAN::InspectorPanel& inspector = *editor_.inspectorPanel;
-    states.push_back({.data = scnEditor::levelData().Copy(),
+    states.push_back({.data = std::move(data),
+                      .events = RunsOf(live.levelEvents),
                       .selectedFloors = editor_.selection.span(),
                       .settingsEventType = editor_.settingsPanel->selectedEventType,
                       .floorEventType = inspector.selectedEventType,
                       .floorEventNum = inspector.EventNumOfTab(inspector.selectedEventType)});
     if (states.size() > MaxUndoSteps) states.pop_front();
+}
+
+EditorHistory::EventRuns EditorHistory::RunsOf(const std::vector<LevelEvent>& events) {
+    const auto alike = [](const LevelEvent& a, const LevelEvent& b) {
+        return a.SameAs(b) && a.floor == b.floor && a.eventType == b.eventType && a.info == b.info;
+    };
+    EventRuns runs;
+    for (std::size_t start = 0; start < events.size(); start += RUN_EVENTS) {
+        const std::span<const LevelEvent> run =
+            std::span(events).subspan(start, std::min(RUN_EVENTS, events.size() - start));
+        const std::size_t index = start / RUN_EVENTS;
+        if (index < lastRuns_.size() && std::ranges::equal(run, *lastRuns_[index], alike)) {
+            runs.push_back(lastRuns_[index]);
+        } else {
+            runs.push_back(std::make_shared<const EventRun>(run.begin(), run.end()));
+        }
+    }
+    lastRuns_ = runs;
+    return runs;
 }
 
 void EditorHistory::Travel(States& from, States& to) {
@@ -78,6 +108,12 @@ void EditorHistory::Travel(States& from, States& to) {
 }
 
 void EditorHistory::Restore(LevelState state) {
+    std::size_t count = 0;
+    for (const std::shared_ptr<const EventRun>& run : state.events) count += run->size();
+    state.data.levelEvents.reserve(count);
+    for (const std::shared_ptr<const EventRun>& run : state.events) {
+        state.data.levelEvents.insert(state.data.levelEvents.end(), run->begin(), run->end());
+    }
     const LevelData before = std::exchange(scnEditor::levelData(), std::move(state.data));
     printe(scnEditor::levelData().pathData);
     editor_.RemakePath();

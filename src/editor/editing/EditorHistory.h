@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "editor/editing/FloorSpan.h"
 #include "levels/model/LevelData.h"
@@ -45,8 +47,16 @@ public:
     std::size_t undoCount() const { return undoStates_.size(); }
 
 private:
+    // A stretch of the level's events. Snapshots share the stretches in which they are alike, so that one taken after a
+    // small change costs little; a shared stretch is never changed.
+    using EventRun = std::vector<KORVAN::LevelEvent>;
+    using EventRuns = std::vector<std::shared_ptr<const EventRun>>;
+    static constexpr std::size_t RUN_EVENTS = 256;
+
     struct LevelState {
+        // Its events are in `events`.
         KORVAN::LevelData data;
+        EventRuns events;
         FloorSpan selectedFloors;
         LevelEventType settingsEventType = LevelEventType::None;
         LevelEventType floorEventType = LevelEventType::None;
@@ -54,13 +64,16 @@ private:
     };
     using States = std::deque<LevelState>;
 
-    void Record(States& states) const;
+    void Record(States& states);
+    EventRuns RunsOf(const std::vector<KORVAN::LevelEvent>& events);
     void Travel(States& from, States& to);
     void Restore(LevelState state);
 
     scnEditor& editor_;
     States undoStates_;
     States redoStates_;
+    // Those of the newest snapshot.
+    EventRuns lastRuns_;
     int changingState_ = 0;
 };
 

@@ -129,7 +129,7 @@ void AdoptPath(const fs::path& path) {
 // After the level's data has been replaced.
 void ShowWholeLevel() {
     scnEditor& editor = KRVBase::editor();
-    editor.RemakePath();
+    editor.RebuildPath();
     editor.files->UpdateSongAndLevelSettings();
     KRVBase::customLevel().ReloadAssets();
     editor.UpdateDecorationSprites();

@@ -1,11 +1,14 @@
 #include "editor/view/PathAids.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "editor/scnEditor.h"
 #include "foundation/util/scrMisc.h"
 #include "gameplay/camera/Layers.h"
 #include "gameplay/floors/scrFloor.h"
 #include "levels/custom/CustomLevel.h"
-#include "levels/custom/events/EventsByFloor.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/text/WorldText.h"
@@ -40,24 +43,31 @@ void PathAids::ToggleFloorNumbers() {
 
 // A line leads from the end of the floor before to the start of the shifted one; further events there carry it on.
 void PathAids::DrawFloorOffsetLines() {
-    const EventsByFloor events(scnEditor::events(), scnEditor::floors().size());
-    std::size_t count = 0;
-    for (int number = 1; number < scnEditor::floorCount(); ++number) {
-        std::optional<Vec3> start;
-        for (const KORVAN::LevelEvent* evnt : events.On(number)) {
-            if (evnt->eventType != LevelEventType::PositionTrack) continue;
-            const scrFloor& before = scnEditor::floor(number - 1);
-            if (!start) {
-                start = before.transform().position() +
-                        scrMisc::getVectorFromAngle(before.exitangle, CustomLevel::GetTileSize() / 2);
-            }
-            const Vec3 end = *start + Vec3(evnt->GetVector2("positionOffset") * CustomLevel::GetTileSize(), 0);
-            const bool editorOnly = evnt->GetBool("editorOnly");
-            LineRenderer& line = Line(count++);
-            line.SetPoints({*std::exchange(start, end), end});
-            line.startColor = editorOnly ? Colors::Green : VIOLET;
-            line.endColor = editorOnly ? YELLOW : Colors::Blue;
+    // Few events shift the track, so they are picked out before they are put in the order of their floors.
+    std::vector<const KORVAN::LevelEvent*> shifts;
+    const int floors = scnEditor::floorCount();
+    for (const KORVAN::LevelEvent& evnt : scnEditor::events()) {
+        if (evnt.eventType == LevelEventType::PositionTrack && evnt.floor >= 1 && evnt.floor < floors) {
+            shifts.push_back(&evnt);
         }
+    }
+    std::ranges::stable_sort(shifts, {}, &KORVAN::LevelEvent::floor);
+
+    std::size_t count = 0;
+    std::optional<Vec3> start;
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+        const KORVAN::LevelEvent& evnt = *shifts[i];
+        if (i == 0 || shifts[i - 1]->floor != evnt.floor) {
+            const scrFloor& before = scnEditor::floor(evnt.floor - 1);
+            start = before.transform().position() +
+                    scrMisc::getVectorFromAngle(before.exitangle, CustomLevel::GetTileSize() / 2);
+        }
+        const Vec3 end = *start + Vec3(evnt.GetVector2("positionOffset") * CustomLevel::GetTileSize(), 0);
+        const bool editorOnly = evnt.GetBool("editorOnly");
+        LineRenderer& line = Line(count++);
+        line.SetPoints({*std::exchange(start, end), end});
+        line.startColor = editorOnly ? Colors::Green : VIOLET;
+        line.endColor = editorOnly ? YELLOW : Colors::Blue;
     }
     DisableFrom(floorConnectors_, count);
 }

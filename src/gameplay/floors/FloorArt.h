@@ -9,6 +9,8 @@ struct OutlinedSprite {
     Sprite picture;
     // A light silhouette, a little larger.
     Sprite outline;
+
+    bool operator==(const OutlinedSprite&) const = default;
 };
 
 struct FloorArt {

@@ -25,6 +25,8 @@ public:
         OutlinedSprite sprites;
         Color color;
         float degrees;  // where it lies around the floor's centre, counter-clockwise from the floor's own right
+
+        bool operator==(const Arrow&) const = default;
     };
 
     static constexpr float TOP_GLOW_SCALE = 0.4f;

@@ -29,6 +29,11 @@ float Degrees(double radians) {
     return static_cast<float>(radians) * RAD_TO_DEG;
 }
 
+bool SameShape(const TileShape& a, const TileShape& b) {
+    return a.entryBearing == b.entryBearing && a.exitBearing == b.exitBearing && a.hasEntry == b.hasEntry &&
+           a.hasExit == b.hasExit && a.midSpin == b.midSpin && a.bare == b.bare && a.big == b.big;
+}
+
 }  // namespace
 
 void scrFloor::OnWake() {
@@ -47,6 +52,7 @@ void scrFloor::OnStart() {
     overlays_.glowing = style == TileFlashStyle::AlwaysOn || (landedOn && style != TileFlashStyle::AlwaysBlack);
     ListenToBeats();
     UpdateIconSprite();
+    ShowOverlays();
 }
 
 bool scrFloor::Covers(Vec2 worldPoint) const {
@@ -83,8 +89,18 @@ void scrFloor::SetSpriteFromChar(bool rotate) {
     if (rotate) scrMisc::Rotate2DCW(transform(), TileTurn());
 }
 
+void scrFloor::TurnTile() {
+    if (controller().d_tiling) scrMisc::Rotate2DCW(transform(), TileTurn());
+}
+
 void scrFloor::ShowTile(int style) {
-    sprStartingSprite_ = TileArt::Get(tileShape(), static_cast<TrackStyle>(style), lm2->edgeColor);
+    const ShownTile wanted{tileShape(), style, lm2->edgeColor};
+    // The editor redraws every floor after each change, and most look as they did.
+    if (!shownTile_ || !SameShape(shownTile_->shape, wanted.shape) || shownTile_->style != style ||
+        shownTile_->edge != wanted.edge || !sprStartingSprite_) {
+        sprStartingSprite_ = TileArt::Get(wanted.shape, static_cast<TrackStyle>(style), wanted.edge);
+        shownTile_ = wanted;
+    }
     floorsprite->SetSprite(sprStartingSprite_);
 }
 
@@ -104,14 +120,16 @@ void scrFloor::CheckPortalSprite() {
 
 void scrFloor::UpdateIconSprite() {
     const FloorArt& art = FloorArt::Get();
-    if (floorIcon == FloorIcon::Swirl || (floorIcon == FloorIcon::None && changeDir)) {
-        SetIcon(isCCW ? art.swirl : art.swirlCW);
-        overlays_.arrow = TwirlArrow();
-    } else {
-        SetIcon(ChooseIcon());
-        overlays_.arrow.reset();
-    }
-    overlays_.outlined = controller().usingOutlines;
+    const bool twirls = floorIcon == FloorIcon::Swirl || (floorIcon == FloorIcon::None && changeDir);
+    OutlinedSprite icon = twirls ? (isCCW ? art.swirl : art.swirlCW) : ChooseIcon();
+    std::optional<FloorOverlays::Arrow> arrow;
+    if (twirls) arrow = TwirlArrow();
+    const bool outlined = controller().usingOutlines;
+    if (icon == overlays_.icon && arrow == overlays_.arrow && outlined == overlays_.outlined) return;
+
+    SetIcon(std::move(icon));
+    overlays_.arrow = std::move(arrow);
+    overlays_.outlined = outlined;
     ShowOverlays();
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/KRVBase.h"
 #include "foundation/SharedEnums.h"
 #include "gameplay/floors/FloorOverlays.h"
+#include "gameplay/floors/TileArt.h"
 #include "levels/path/Path.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
@@ -18,7 +19,6 @@ namespace twofold {
 class ffxPlusBase;
 class scrLevelMaker2;
 class scrVfx;
-struct TileShape;
 
 // From FloorSweep: entryangle, exitangle, speed, isCCW and midSpin.
 class scrFloor final : public KRVBase, public FloorSweep {
@@ -26,6 +26,8 @@ public:
     using EffectList = std::vector<Handle<ffxPlusBase>>;
 
     static constexpr int RANDOM_STYLE = -1;
+    // The `levelnumber` of a floor that leads nowhere.
+    static constexpr int NO_LEVEL = 999;
 
     // A planet is on its way: makes now what lighting up needs, so that the tap need not.
     void ExpectLanding() { overlays_.PrepareGlows(object()); }
@@ -46,6 +48,8 @@ public:
     SpriteRenderer* iconsprite() const { return overlays_.iconRenderer(); }
     // Picks the tile for its angles and `styleNum`. Does nothing unless the controller has `d_tiling`.
     void SetSpriteFromChar(bool rotate = true);
+    // Only the turn that SetSpriteFromChar gives the tile.
+    void TurnTile();
 
     // The tile shows the product of these two: its material's colour and its renderer's.
     void SetColor(Color color) { floorsprite->material.color = color; }
@@ -96,7 +100,7 @@ public:
     // What a landing does.
     bool isLandable = true;
     bool isportal = false;
-    int levelnumber = 999;
+    int levelnumber = NO_LEVEL;
     std::string arguments;
     bool isspecial = false;
     int sfxnum = -1;
@@ -142,9 +146,17 @@ private:
     void SetOverlayOpacities(Opacities opacities);
     void ShowOverlays() { overlays_.Show(object()); }
 
+    // What the tile was last drawn for.
+    struct ShownTile {
+        TileShape shape;
+        int style = 0;
+        Color edge;
+    };
+
     FloorOverlays overlays_;
     // Unset while the tile is the one that the scene gave it.
     std::optional<int> tileStyle_;
+    std::optional<ShownTile> shownTile_;
     Sprite sprStartingSprite_;
     float oriScaleTile_ = 1;
     bool listensToBeats_ = false;

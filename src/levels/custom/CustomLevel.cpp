@@ -9,6 +9,7 @@
 #include "gameplay/control/scrController.h"
 #include "gameplay/floors/scrFloor.h"
 #include "levels/custom/LevelBounds.h"
+#include "levels/custom/events/AppliedEvents.h"
 #include "levels/custom/events/EventEffects.h"
 #include "levels/custom/media/LevelSong.h"
 #include "levels/custom/media/scrCustomBackgroundSprite.h"
@@ -42,9 +43,11 @@ void GoBackUnseen() {
 
 }  // namespace
 
-CustomLevel::CustomLevel() {
+CustomLevel::CustomLevel() : applied_(std::make_unique<AppliedEvents>()) {
     instance = this;
 }
+
+CustomLevel::~CustomLevel() = default;
 
 const CustomLevel::Floors& CustomLevel::floors() {
     return lm().listFloors;
@@ -98,7 +101,7 @@ bool CustomLevel::LoadAndPlayLevel(const fs::path& path) {
     if (!LoadLevel(path)) return false;
     if (Singletons::editorRole) Singletons::editorRole->ShowFileName(path.filename().string());
     SetupConductorWithLevelData();
-    RemakePath();
+    RebuildPath();
     ReloadAssets();
     if (Singletons::chatPresence) Singletons::chatPresence->UpdatePresence();
     if (Play(0)) return true;
@@ -134,7 +137,22 @@ void CustomLevel::SetupConductorWithLevelData() const {
 
 void CustomLevel::RemakePath() {
     lm().leveldata = levelData.pathData;
+    const scrLevelMaker::Update update = lm().UpdateLevel();
+    if (update.remade) {
+        floorsCarryEffects_ = false;
+        applied_->Forget();
+    } else {
+        applied_->FloorsPlaced(update.first, update.end);
+    }
+    conductor().countdownTicks = levelData.countdownTicks();
+    ApplyEventsToFloors();
+}
+
+void CustomLevel::RebuildPath() {
+    lm().leveldata = levelData.pathData;
     lm().MakeLevel();
+    floorsCarryEffects_ = false;
+    applied_->Forget();
     conductor().countdownTicks = levelData.countdownTicks();
     ApplyEventsToFloors();
 }

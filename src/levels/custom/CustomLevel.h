@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 namespace twofold {
 
+class AppliedEvents;
 class LevelSong;
 class scrCustomBackgroundSprite;
 class scrDecorationManager;
@@ -33,6 +35,7 @@ public:
     static inline Handle<CustomLevel>& instance = Singletons::customLevel;
 
     CustomLevel();
+    ~CustomLevel() override;
 
     static float GetTileSize() { return tileSize; }
     static const Floors& floors();
@@ -50,8 +53,11 @@ public:
     std::filesystem::path FileOfLevel(const std::string& name) const { return levelPath.parent_path() / name; }
 
     void SetupConductorWithLevelData() const;
-    // After a change to the path. Applies the events too.
+    // After a change to the path. Applies the events too. It costs what changed since the floors were made, and gives
+    // what RebuildPath gives.
     void RemakePath();
+    // As opening a level does: every floor is made anew.
+    void RebuildPath();
     // After a change to the events or the settings. Timed effects are made only while the game is not paused.
     // Angle offsets beyond a floor's sweep are lowered in `levelData` itself.
     void ApplyEventsToFloors();
@@ -110,6 +116,9 @@ private:
 
     Handle<LevelSong> song_;
     std::int64_t startFrame_ = 0;
+    // Play has put its effects on the floors. Editing puts none there but checkpoints, which each pass keeps up.
+    bool floorsCarryEffects_ = false;
+    std::unique_ptr<AppliedEvents> applied_;
     // A level played standalone reads its images once, however often it restarts.
     bool backgroundsLoaded_ = false;
 };

@@ -8,31 +8,14 @@
 #include "gameplay/control/scrController.h"
 #include "gameplay/floors/scrFloor.h"
 #include "levels/custom/CustomLevel.h"
+#include "levels/custom/events/AppliedEvents.h"
 #include "levels/custom/events/EventEffects.h"
 #include "levels/custom/events/EventRules.h"
-#include "levels/custom/events/TrackFolding.h"
 #include "levels/scrLevelMaker.h"
 #include "platform/sound/AudioSource.h"
 
 namespace twofold {
 namespace {
-
-constexpr float HIGH_BPM = 300;
-
-bool ReachesHighBpm(const CustomLevel::Floors& floors, float bpm, int pitchPercent) {
-    return std::ranges::any_of(floors, [&](const Handle<scrFloor>& floor) {
-        return bpm * floor->speed * static_cast<float>(pitchPercent) / 100 >= HIGH_BPM;
-    });
-}
-
-void UpdateFloorIcons(const CustomLevel::Floors& floors, const EventsByFloor& events) {
-    float previousSpeed = 1;
-    for (const Handle<scrFloor>& floor : floors) {
-        floor->floorIcon = EventRules::IconOf(events.On(floor->seqID), floor->speed, previousSpeed);
-        floor->UpdateIconSprite();
-        previousSpeed = floor->speed;
-    }
-}
 
 void AddImageBackgrounds(scrFloor& floor, EventsByFloor::Events events, EventRepeater& repeater) {
     repeater.EnterFloor(events);
@@ -94,22 +77,26 @@ struct CarriedLook {
 
 void CustomLevel::ApplyEventsToFloors() {
     const bool editing = paused() && !GCS::standaloneLevelMode;
-    const EventsByFloor byFloor(events(), floors().size());
     controller().usingOutlines = levelData.floorIconOutlines();
 
-    for (const Handle<scrFloor>& floor : floors()) EventEffects::Clear(*floor);
-    TrackFolding::ApplyCoreEvents(floors(), byFloor, levelData.bpm());
-    lm().CalculateFloorEntryTimes();
-    TrackFolding::ApplyPreLevelEvents(floors(), byFloor, levelData, editing);
-    for (KORVAN::LevelEvent& evnt : events()) {
-        if (EventsByFloor::IsOnPath(evnt, floors().size())) EventRules::ClampOffset(evnt, *floors()[evnt.floor]);
+    if (std::exchange(floorsCarryEffects_, !editing) || !editing) {
+        for (const Handle<scrFloor>& floor : floors()) EventEffects::Clear(*floor);
+        applied_->Forget();
     }
-    highBPM = ReachesHighBpm(floors(), levelData.bpm(), levelData.pitch());
-    UpdateFloorIcons(floors(), byFloor);
-    if (!editing) EventEffects::AddAll(floors(), byFloor, levelData);
+    const scrConductor& clock = conductor();
+    const AppliedEvents::Conditions conditions{
+        .tempo = {clock.bpm, clock.countdownTicks, clock.crotchet, clock.crotchetAtStart},
+        .pitch = clock.song->pitch(),
+        .editing = editing,
+        .outlines = controller().usingOutlines,
+        .checkpointNum = GCS::checkpointNum,
+        .speedTrial = GCS::speedTrialMode};
+    highBPM = applied_->Apply(floors(), events(), levelData, conditions);
+    if (!editing) EventEffects::AddAll(floors(), EventsByFloor(events(), floors().size()), levelData);
 }
 
 void CustomLevel::PrepVfx(bool floorZero) {
+    floorsCarryEffects_ = true;
     PrepVfx(floors(), floorZero, &events());
 }
 

@@ -134,7 +134,7 @@ void CustomLevel::ResetScene() {
     DisableFilters();
     SetStartingBG();
     videoBG->Stop();
-    RemakePath();
+    RebuildPath();
     ResetPlanetsPosition();
     UpdateDecorationSprites();
 }

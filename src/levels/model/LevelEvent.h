@@ -45,6 +45,8 @@ public:
     Id id() const { return id_; }
     // Another event just like this one, with an id of its own. Plain assignment keeps the id.
     LevelEvent Copy() const;
+    // Cheap, and true only of copies made by assignment whose properties neither has changed since.
+    bool SameAs(const LevelEvent& other) const { return id_ == other.id_ && contents_ == other.contents_; }
 
     // In the order of the metadata.
     std::span<const Entry> data() const;

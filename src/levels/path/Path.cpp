@@ -123,14 +123,10 @@ char Swapped(char direction, std::string_view pairs) {
     return index == std::string_view::npos ? direction : pairs[index ^ 1];
 }
 
-}  // namespace
-
-std::vector<PathFloor> LayOut(std::string_view path, float radius, CustomAngles customAngles) {
-    std::vector<PathFloor> floors(1);
-    floors.reserve(path.size() + 1);
-    floors[0].entryangle = FIRST_ENTRY_ANGLE;
-
-    for (std::size_t at = 0; at < path.size(); ++at) {
+// Lays out the floors from the character at `at` on, after those already in `floors`.
+void LayOutAfter(std::vector<PathFloor>& floors, std::string_view path, std::size_t at, float radius,
+                 CustomAngles customAngles) {
+    for (; at < path.size(); ++at) {
         PathFloor& last = floors.back();
         if (at > 0 && !BeginsFloor(path[at])) {
             ApplyModifier(last, path[at]);
@@ -152,7 +148,32 @@ std::vector<PathFloor> LayOut(std::string_view path, float radius, CustomAngles 
         floors.push_back(floor);
     }
     floors.back().exitangle = floors.back().entryangle + scrMisc::HALF_TURN;
+}
+
+}  // namespace
+
+std::vector<PathFloor> LayOut(std::string_view path, float radius, CustomAngles customAngles) {
+    std::vector<PathFloor> floors(1);
+    floors.reserve(path.size() + 1);
+    floors[0].entryangle = FIRST_ENTRY_ANGLE;
+    LayOutAfter(floors, path, 0, radius, customAngles);
     return floors;
+}
+
+std::size_t LayOutAgain(std::vector<PathFloor>& floors, std::string_view path, std::size_t firstChange, float radius) {
+    // The last floor whose character comes before the change; everything before that floor stays as it was.
+    const auto after = std::ranges::lower_bound(floors.begin() + 1, floors.end(), firstChange, {},
+                                                [](const PathFloor& floor) { return floor.characterNumber - 1; });
+    const std::size_t first = static_cast<std::size_t>(after - floors.begin()) - 1;
+    if (first == 0) {
+        floors = LayOut(path, radius);
+        return 0;
+    }
+    const std::size_t at = floors[first].characterNumber - 1;
+    floors.resize(first);
+    floors.reserve(path.size() + 1);
+    LayOutAfter(floors, path, at, radius, CustomAngles::Ignored);
+    return first;
 }
 
 bool BeginsFloor(char character) {

@@ -43,6 +43,11 @@ enum class CustomAngles { Ignored, Honoured };
 // Floor 0 and one floor for each floor character. Any text gives a path. The last floor runs straight on.
 std::vector<PathFloor> LayOut(std::string_view path, float radius, CustomAngles customAngles = CustomAngles::Ignored);
 
+// Brings `floors`, laid out from a path that read the same as `path` before the character at `firstChange`, up to
+// `path`. Returns the first floor that may have changed: the floors before it are kept as they were. Custom angles are
+// not honoured, so that every floor begins at its own character.
+std::size_t LayOutAgain(std::vector<PathFloor>& floors, std::string_view path, std::size_t firstChange, float radius);
+
 bool BeginsFloor(char character);
 
 // The modifier that multiplies the speed by `factor`, if there is one.

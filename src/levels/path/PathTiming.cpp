@@ -27,10 +27,13 @@ double SecondsOnFloor(const FloorSweep& floor, const Tempo& tempo) {
 
 std::vector<double> EntryTimes(std::span<const FloorSweep> floors, const Tempo& tempo) {
     std::vector<double> times(floors.size());
-    if (floors.size() < 2) return times;
-    times[1] = SweepSeconds(floors[0], tempo) + tempo.crotchet * (tempo.countdownTicks - 1);
-    for (std::size_t i = 1; i + 1 < floors.size(); ++i) times[i + 1] = times[i] + SecondsOnFloor(floors[i], tempo);
+    for (std::size_t i = 0; i + 1 < floors.size(); ++i) times[i + 1] = NextEntryTime(floors[i], i, times[i], tempo);
     return times;
+}
+
+double NextEntryTime(const FloorSweep& floor, std::size_t index, double entryTime, const Tempo& tempo) {
+    if (index == 0) return SweepSeconds(floor, tempo) + tempo.crotchet * (tempo.countdownTicks - 1);
+    return entryTime + SecondsOnFloor(floor, tempo);
 }
 
 double AngleLength(const FloorSweep& floor) {

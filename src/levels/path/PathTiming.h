@@ -14,11 +14,15 @@ struct Tempo {
     int countdownTicks = 4;
     double crotchet = 60 / bpm;
     double crotchetAtStart = crotchet;
+
+    bool operator==(const Tempo&) const = default;
 };
 
 // The song position at which each floor is entered: 0 for floor 0, and one countdown for a floor 1 straight ahead.
 // In the song's audio that is the level's offset later.
 std::vector<double> EntryTimes(std::span<const FloorSweep> floors, const Tempo& tempo);
+// The entry time of the floor after the one numbered `index`, which is entered at `entryTime`.
+double NextEntryTime(const FloorSweep& floor, std::size_t index, double entryTime, const Tempo& tempo);
 
 // The angle swept on any floor between the first and the last. Leaving the way it came in is a full turn, or none on
 // a mid-spin floor.

@@ -74,6 +74,10 @@ public:
     }
 
     bool operator==(const Handle& other) const { return get() == other.get(); }
+    // Whether both were made for the same object, which may have gone since. It reads nothing but the two handles.
+    bool SameTarget(const Handle& other) const {
+        return target_ == other.target_ && slot_ == other.slot_ && generation_ == other.generation_;
+    }
     bool operator==(const T* other) const { return get() == other; }
 
 private:

@@ -82,5 +82,38 @@ TEST(Path, FlipsAndTurnsAgreeWithTheLettersAngles) {
     EXPECT_EQ(Path::FlippedHorizontally('t'), 't');
 }
 
+bool SameFloor(const PathFloor& a, const PathFloor& b) {
+    return a.position == b.position && a.entryangle == b.entryangle && a.exitangle == b.exitangle &&
+           a.speed == b.speed && a.isCCW == b.isCCW && a.midSpin == b.midSpin && a.direction == b.direction &&
+           a.characterNumber == b.characterNumber && a.changeDir == b.changeDir && a.floorIcon == b.floorIcon &&
+           a.speedIcon == b.speedIcon;
+}
+
+// To the last bit, since the editor compares floors laid out again with those it has.
+TEST(Path, LayingOutAgainFromTheChangeGivesTheWholeLayOut) {
+    const std::vector<std::pair<std::string, std::string>> edits{
+        {"RRURRD", "DRRURRD"}, {"RRURRD", "RRURRDL"}, {"RRURRD", "RRURR"},    {"RRURRD", "RRUDRD"},
+        {"RRURRD", "RR>URRD"}, {"RR>URRD", "RRURRD"}, {"RRURRD", "RR/RRD"},   {"RRURRD", "RRU!RRD"},
+        {"R5R6t", "RU5R6t"},   {"Rty/ty", "Rt/y/ty"}, {"RRR", "RRRhhh"},      {"RR%R", "RR%R-R"},
+        {"", "RRU"},           {"RRU", ""},           {"RR[45]R", "RR[90]R"}, {"RURURU", "RURUR"},
+        {"RRURRD", "RRURRD"},  {"LLLL", "LL!LL"},     {"RDRDRD", "RDLRDRD"},  {"9hj", "9Uhj"},
+    };
+    for (const auto& [before, after] : edits) {
+        std::vector<PathFloor> floors = Path::LayOut(before, 1.5f);
+        const auto change = static_cast<std::size_t>(std::ranges::mismatch(before, after).in1 - before.begin());
+        const std::size_t first = Path::LayOutAgain(floors, after, change, 1.5f);
+        const std::vector<PathFloor> whole = Path::LayOut(after, 1.5f);
+        ASSERT_EQ(floors.size(), whole.size()) << before << " to " << after;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_TRUE(SameFloor(floors[i], whole[i])) << before << " to " << after << ", floor " << i;
+        }
+        // The floors before the one it returns are those of the path before.
+        const std::vector<PathFloor> old = Path::LayOut(before, 1.5f);
+        for (std::size_t i = 0; i < first; ++i) {
+            EXPECT_TRUE(SameFloor(old[i], whole[i])) << before << " to " << after << ", kept floor " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace twofold
