@@ -16,7 +16,8 @@ using KORVAN::LevelEvent;
 template <typename T>
 T* ExactlyOn(const scrFloor& floor) {
     for (const std::unique_ptr<Component>& component : floor.object().components()) {
-        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+        Component& each = *component;
+        if (typeid(each) == typeid(T)) return static_cast<T*>(&each);
     }
     return nullptr;
 }
