@@ -1,8 +1,6 @@
 // Random levels edited at random, by keys, the clipboard and the inspector. After every step the floors must hold
 // what a fresh build of the same level holds. The session keeps its own history throughout: the fresh builds are made
 // only once its steps are done, from the level text that each step left.
-#include <random>
-
 #include "editor/files/EditorFiles.h"
 #include "editor/inspector/InspectorPanel.h"
 #include "editor/view/EditorPanels.h"
@@ -16,6 +14,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/ScrollArea.h"
+#include "support/Dice.h"
 
 namespace twofold::test {
 namespace {
@@ -53,14 +52,6 @@ struct Step {
 
 class FreshBuildTest : public EditorTest, public ::testing::WithParamInterface<unsigned> {
 protected:
-    std::size_t Below(std::size_t count) { return random_() % count; }
-    bool OneIn(std::size_t chances) { return Below(chances) == 0; }
-
-    template <typename Items>
-    const auto& OneOf(const Items& items) {
-        return items[Below(std::size(items))];
-    }
-
     void Open(const std::string& text) {
         ASSERT_TRUE(editor().files->OpenLevelAt(WriteFile("fresh.korvan", text)));
         game.Step();
@@ -80,21 +71,21 @@ protected:
     std::string RandomLevel() {
         KORVAN::LevelData made;
         made.Setup();
-        const int floors = MIN_FLOORS + static_cast<int>(Below(MAX_FLOORS - MIN_FLOORS));
+        const int floors = MIN_FLOORS + static_cast<int>(dice_.Below(MAX_FLOORS - MIN_FLOORS));
         made.pathData.clear();
         for (int floor = 1; floor < floors; ++floor) {
-            made.pathData += OneOf(FLOOR_CHARACTERS);
-            if (OneIn(8)) made.pathData += OneOf(MODIFIERS);
+            made.pathData += dice_.OneOf(FLOOR_CHARACTERS);
+            if (dice_.OneIn(8)) made.pathData += dice_.OneOf(MODIFIERS);
         }
         Randomise(made.trackSettings);
         const int events = floors * EVENTS_PER_TEN_FLOORS / 10;
-        for (int added = 0; added < events; ++added) AddRandomEvent(made, static_cast<int>(Below(floors)));
+        for (int added = 0; added < events; ++added) AddRandomEvent(made, static_cast<int>(dice_.Below(floors)));
         return made.Encode();
     }
 
     void AddRandomEvent(KORVAN::LevelData& level, int floor) {
         const KORVAN::LevelEventInfo& info =
-            *std::next(GCS::levelEventsInfo.begin(), Below(GCS::levelEventsInfo.size()));
+            *std::next(GCS::levelEventsInfo.begin(), dice_.Below(GCS::levelEventsInfo.size()));
         const bool taken = std::ranges::any_of(level.levelEvents, [&](const LevelEvent& evnt) {
             return evnt.floor == floor && evnt.eventType == info.type;
         });
@@ -107,7 +98,7 @@ protected:
     void Randomise(LevelEvent& evnt) {
         if (!evnt.info) return;
         for (const PropertyInfo& property : evnt.info->propertiesInfo) {
-            if (property.hasValue() && OneIn(3)) {
+            if (property.hasValue() && dice_.OneIn(3)) {
                 if (const std::optional<KORVAN::PropertyValue> value = RandomValue(property))
                     evnt.Set(property.name, *value);
             }
@@ -118,19 +109,19 @@ protected:
         constexpr float FLOATS[] = {-2, -0.5f, 0, 0.25f, 1, 2, 45, 180, 400};
         constexpr int INTS[] = {-1, 0, 1, 2, 3, 10};
         switch (property.type) {
-            case PropertyType::Bool: return OneIn(2);
-            case PropertyType::Int: return property.Validate(OneOf(INTS));
-            case PropertyType::Float: return property.Validate(OneOf(FLOATS));
-            case PropertyType::Vector2: return property.Validate(Vec2(OneOf(FLOATS), OneOf(FLOATS)));
-            case PropertyType::Color: return fmt::format("{:06x}", random_() & 0xFFFFFF);
+            case PropertyType::Bool: return dice_.OneIn(2);
+            case PropertyType::Int: return property.Validate(dice_.OneOf(INTS));
+            case PropertyType::Float: return property.Validate(dice_.OneOf(FLOATS));
+            case PropertyType::Vector2: return property.Validate(Vec2(dice_.OneOf(FLOATS), dice_.OneOf(FLOATS)));
+            case PropertyType::Color: return fmt::format("{:06x}", dice_.Bits() & 0xFFFFFF);
             case PropertyType::Enum: {
                 const auto& entries = property.enumType->entries();
-                return KORVAN::EnumValue(*property.enumType, entries[Below(entries.size())].value);
+                return KORVAN::EnumValue(*property.enumType, entries[dice_.Below(entries.size())].value);
             }
             case PropertyType::Tile: {
                 const auto& entries = property.enumType->entries();
-                return KORVAN::TileReference{static_cast<int>(Below(6)) - 2,
-                                             static_cast<TileRelativeTo>(entries[Below(entries.size())].value)};
+                return KORVAN::TileReference{static_cast<int>(dice_.Below(6)) - 2,
+                                             static_cast<TileRelativeTo>(entries[dice_.Below(entries.size())].value)};
             }
             default: return std::nullopt;
         }
@@ -139,15 +130,15 @@ protected:
     // Returns what it did.
     std::string Act() {
         const int last = scnEditor::floorCount() - 1;
-        const std::size_t kind = Below(100);
+        const std::size_t kind = dice_.Below(100);
         if (kind < 15) {
-            const int floor = static_cast<int>(Below(last + 1));
+            const int floor = static_cast<int>(dice_.Below(last + 1));
             editor().selection.SelectFloor(floor);
             return fmt::format("select {}", floor);
         }
         if (kind < 22) {
-            const int first = static_cast<int>(Below(last + 1));
-            const int end = std::min(last, first + static_cast<int>(Below(12)));
+            const int first = static_cast<int>(dice_.Below(last + 1));
+            const int end = std::min(last, first + static_cast<int>(dice_.Below(12)));
             editor().selection.MultiSelectFloors(first, end, true);
             return fmt::format("select {} to {}", first, end);
         }
@@ -155,11 +146,11 @@ protected:
         if (kind < 35) return RemoveShownEvent();
         if (kind < 37) return PlayAndReturn();
         // An author who has cut away nearly everything takes it back.
-        if (scnEditor::floorCount() < MIN_FLOORS / 2 && OneIn(2)) {
+        if (scnEditor::floorCount() < MIN_FLOORS / 2 && dice_.OneIn(2)) {
             Press("^Z");
             return "^Z";
         }
-        const std::string_view keys = OneOf(KEYS);
+        const std::string_view keys = dice_.OneOf(KEYS);
         Press(keys);
         return std::string(keys);
     }
@@ -178,13 +169,13 @@ protected:
     // A floor with events, when the level has any.
     bool SelectSomeEvents() {
         if (!SelectedEventTypes().empty() || scnEditor::events().empty()) return !SelectedEventTypes().empty();
-        editor().selection.SelectFloor(OneOf(scnEditor::events()).floor);
+        editor().selection.SelectFloor(dice_.OneOf(scnEditor::events()).floor);
         return !SelectedEventTypes().empty();
     }
 
     std::string ChangeInInspector() {
         if (!SelectSomeEvents()) return "no event to change";
-        const LevelEventType type = OneOf(SelectedEventTypes());
+        const LevelEventType type = dice_.OneOf(SelectedEventTypes());
         if (type != inspector().selectedEventType) {
             ClickBox(Handle(inspector().tabs->object().FindChild(EnumName(type)))->Require<ui::Box>());
         }
@@ -192,12 +183,12 @@ protected:
                          ->Require<ui::ScrollArea>();
         const std::vector<ui::InputField*> fields = area.content->object().GetAllBelow<ui::InputField>();
         if (fields.empty()) return fmt::format("no field of {}", EnumName(type));
-        ui::InputField& field = *OneOf(fields);
+        ui::InputField& field = *dice_.OneOf(fields);
         const std::string property = RowOf(field, *area.content).name;
         area.Reveal(field.box());
         ClickBox(field.box());
         if (!ui::KeyboardIsTaken()) return fmt::format("{} of {} is switched off", property, EnumName(type));
-        const std::string_view typed = OneOf(TYPED);
+        const std::string_view typed = dice_.OneOf(TYPED);
         Press("^A");
         game.Type(std::string(typed));
         game.Step();
@@ -231,7 +222,7 @@ protected:
         game.Click(FromTop(box.ScreenRect().centre()));
     }
 
-    std::mt19937 random_{GetParam()};
+    Dice dice_{GetParam()};
 };
 
 TEST_P(FreshBuildTest, EveryEditLeavesTheFloorsOfAFreshBuild) {

@@ -1,10 +1,9 @@
 // Thousands of random keys, clicks and drags. Set TWOFOLD_EDITOR_SEED to try another run.
-#include <random>
-
 #include "editor/view/EventMarkers.h"
 #include "journeys/editor/EditorTest.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/controls/Control.h"
+#include "support/Dice.h"
 
 namespace twofold::test {
 namespace {
@@ -30,27 +29,20 @@ protected:
         return chosen ? std::stoul(chosen) : 1;
     }
 
-    std::size_t Below(std::size_t count) { return random_() % count; }
-
-    template <typename Items>
-    const auto& OneOf(const Items& items) {
-        return items[Below(std::size(items))];
-    }
-
     Vec2 Anywhere() {
-        const std::size_t x = Below(Screen::width());
-        return {x, Below(Screen::height())};
+        const std::size_t x = dice_.Below(Screen::width());
+        return {x, dice_.Below(Screen::height())};
     }
 
     // Mostly something that answers to the pointer.
     Vec2 Target() {
-        const std::size_t kind = Below(10);
+        const std::size_t kind = dice_.Below(10);
         if (kind < 5) {
             const auto controls = editor().object().GetAllBelow<ui::Control>();
-            return FromTop(OneOf(controls)->box().ScreenRect().centre());
+            return FromTop(dice_.OneOf(controls)->box().ScreenRect().centre());
         }
         if (kind < 8) {
-            const int near = selected().first + static_cast<int>(Below(5)) - 2;
+            const int near = selected().first + static_cast<int>(dice_.Below(5)) - 2;
             return OnScreen(PlaceOf(std::clamp(near, 0, scnEditor::floorCount() - 1)));
         }
         const auto* marker = editor().object().GetBelow<EventIndicator>();
@@ -65,22 +57,22 @@ protected:
     }
 
     void Act() {
-        const std::size_t kind = Below(100);
+        const std::size_t kind = dice_.Below(100);
         if (scnEditor::playMode() && kind < 30) return Press("Escape");
-        if (kind < 55) return Press(OneOf(KEYS));
-        if (kind < 60) return game.Step(static_cast<int>(Below(40)));
-        if (kind < 62) return game.TurnWheel(static_cast<float>(Below(5)) - 2);
+        if (kind < 55) return Press(dice_.OneOf(KEYS));
+        if (kind < 60) return game.Step(static_cast<int>(dice_.Below(40)));
+        if (kind < 62) return game.TurnWheel(static_cast<float>(dice_.Below(5)) - 2);
 
         const Key modifier =
-            OneOf(std::array{Key::LeftShift, Key::LeftAlt, Key::LeftAlt, Key::CapsLock, Key::CapsLock});
+            dice_.OneOf(std::array{Key::LeftShift, Key::LeftAlt, Key::LeftAlt, Key::CapsLock, Key::CapsLock});
         game.KeyDown(modifier);
         PointAt(Target());
         kind < 88 ? game.Tap(kind < 65 ? Key::MouseRight : Key::MouseLeft) : DragSomewhere();
         game.KeyUp(modifier);
         if (ui::KeyboardIsTaken()) {
             Press("^A");
-            game.Type(std::string(OneOf(TEXTS)));
-            if (Below(4) > 0) Press("Return");
+            game.Type(std::string(dice_.OneOf(TEXTS)));
+            if (dice_.Below(4) > 0) Press("Return");
         }
     }
 
@@ -89,7 +81,7 @@ protected:
         game.Step();
         PointAt(Anywhere());
         game.Step();
-        if (Below(5) == 0) Press(OneOf(KEYS));
+        if (dice_.Below(5) == 0) Press(dice_.OneOf(KEYS));
         LetGo();
     }
 
@@ -109,7 +101,7 @@ protected:
         ASSERT_EQ(read.levelEvents.size(), level().levelEvents.size());
     }
 
-    std::mt19937 random_{Seed()};
+    Dice dice_{Seed()};
 };
 
 TEST_F(RandomInputTest, NeverFailsAndAlwaysUndoes) {
