@@ -22,6 +22,8 @@ struct TileShape {
     bool bare = false;
     // For floors 1.5 units apart rather than 1.
     bool big = true;
+
+    bool operator==(const TileShape&) const = default;
 };
 
 namespace TileArt {

@@ -29,11 +29,6 @@ float Degrees(double radians) {
     return static_cast<float>(radians) * RAD_TO_DEG;
 }
 
-bool SameShape(const TileShape& a, const TileShape& b) {
-    return a.entryBearing == b.entryBearing && a.exitBearing == b.exitBearing && a.hasEntry == b.hasEntry &&
-           a.hasExit == b.hasExit && a.midSpin == b.midSpin && a.bare == b.bare && a.big == b.big;
-}
-
 }  // namespace
 
 void scrFloor::OnWake() {
@@ -96,8 +91,7 @@ void scrFloor::TurnTile() {
 void scrFloor::ShowTile(int style) {
     const ShownTile wanted{tileShape(), style, lm2->edgeColor};
     // The editor redraws every floor after each change, and most look as they did.
-    if (!shownTile_ || !SameShape(shownTile_->shape, wanted.shape) || shownTile_->style != style ||
-        shownTile_->edge != wanted.edge || !sprStartingSprite_) {
+    if (shownTile_ != wanted || !sprStartingSprite_) {
         sprStartingSprite_ = TileArt::Get(wanted.shape, static_cast<TrackStyle>(style), wanted.edge);
         shownTile_ = wanted;
     }

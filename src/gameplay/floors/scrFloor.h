@@ -151,6 +151,8 @@ private:
         TileShape shape;
         int style = 0;
         Color edge;
+
+        bool operator==(const ShownTile&) const = default;
     };
 
     FloorOverlays overlays_;
