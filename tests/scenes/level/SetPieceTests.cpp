@@ -14,6 +14,7 @@
 #include "gameplay/planets/scrPlanet.h"
 #include "levels/scrLevelMaker.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/system/Files.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Strings.h"
