@@ -8,6 +8,7 @@
 #include "gameplay/floors/scrFloor.h"
 #include "levels/scrLevelMaker.h"
 #include "platform/math/Random.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 
 namespace twofold {
@@ -18,6 +19,8 @@ const ShakeShape RATTLE{.strength = {0, 0, 45}, .vibrato = 50, .fadeOut = false}
 constexpr float LIFT_TILT_DEGREES = 75;
 constexpr float GETAWAY_HEIGHT = 20;
 constexpr float GETAWAY_SECONDS = 1;
+// The share of the lift after which a floor fades; it is then most of the way up.
+constexpr float FADE_AFTER_SHARE = 0.5f;
 
 }  // namespace
 
@@ -77,11 +80,23 @@ void ffxTractorbeamFloors::Lift(float seconds) {
     if (Persistence::GetVisualQuality() == VisualQuality::High) {
         object().SetParent(&*tractorbeamSource, SceneObject::Keep::World);
         Tweens::MoveLocal(object(), Vec3(0), seconds);
+        TakeInside(seconds);
         if (ctrl->currFloor() == &*floor && ctrl->CheckStateIs(PlayState::Fail2)) FlyOffWithPlanet(seconds);
     } else {
         Tweens::Scale(object(), Vec3(0), seconds).Eased(Ease::InExpo);
     }
     Tweens::Rotate(object(), Random::Shared().Between(-LIFT_TILT_DEGREES, LIFT_TILT_DEGREES), seconds);
+}
+
+// The source's mask hides the floor behind its hull, and what would still stick out fades as it arrives.
+void ffxTractorbeamFloors::TakeInside(float liftSeconds) {
+    for (Renderer* part : object().GetAllBelow<Renderer>(SceneObject::Inactive::Include)) {
+        part->maskInteraction = MaskInteraction::VisibleOutsideMask;
+    }
+    const float fadeSeconds = liftSeconds * (1 - FADE_AFTER_SHARE);
+    Sequence(*this).Wait(liftSeconds * FADE_AFTER_SHARE).Call([this, fadeSeconds] {
+        floor->TweenOpacity(0, fadeSeconds);
+    });
 }
 
 void ffxTractorbeamFloors::FlyOffWithPlanet(float afterSeconds) {

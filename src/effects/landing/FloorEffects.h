@@ -30,7 +30,8 @@ private:
     std::vector<scrFloor*> floors() const;
 };
 
-// A few beats after a landing, its floor rattles and is drawn up into the beam's source.
+// A few beats after a landing, its floor rattles and is drawn up into the beam's source. At high quality it rises
+// whole, hidden by the source's mask and fading as it arrives.
 class ffxTractorbeamFloors final : public ffxBase, public PlanetAbductor {
 public:
     void doEffect() override;
@@ -42,6 +43,7 @@ public:
 
 private:
     void Lift(float seconds);
+    void TakeInside(float liftSeconds);
     void FlyOffWithPlanet(float afterSeconds);
 };
 

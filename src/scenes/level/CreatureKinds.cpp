@@ -9,6 +9,7 @@
 #include "foundation/save/Persistence.h"
 #include "gameplay/control/scrController.h"
 #include "platform/render/Art.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scenes/level/EffectJob.h"
 
 namespace twofold {
@@ -73,6 +74,8 @@ void CreatureKinds::Saucer(SceneryJob& job) {
     SceneObject& body = AddBodyByTrack(job, SAUCER_PLACE);
     if (job.arguments.Flag("beam", true)) AddPart(body, "Beam", "effects/saucer-beam", SAUCER_HATCH);
     AddPart(body, "Hull", "effects/saucer", Vec2(0));
+    // The floors that it takes in vanish behind this.
+    body.CreateChild("Hold").Add<SpriteMask>(Art::Get("effects/saucer"));
 
     auto& hover = body.Add<PathAnimation>();
     hover.waypoints = {{0.7f, 0.2f}};

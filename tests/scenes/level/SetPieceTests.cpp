@@ -14,6 +14,7 @@
 #include "gameplay/planets/scrPlanet.h"
 #include "levels/scrLevelMaker.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/system/Files.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Strings.h"
@@ -24,6 +25,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::Not;
 using testing::NotNull;
 
 const std::string WITH_CHECKPOINT = "1*11 checkpoint 1*13";
@@ -75,11 +77,47 @@ std::vector<int> LiftedFloors(std::initializer_list<int> seqIDs) {
     return lifted;
 }
 
+// The parts of the floor that would leave a mark on the screen.
+std::vector<std::string> ShownParts(int seqID) {
+    std::vector<std::string> shown;
+    for (const Renderer* part : KRVBase::lm().listFloors.at(seqID)->object().GetAllBelow<Renderer>()) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(part);
+        if (part->enabled() && part->material.tint().a * (sprite ? sprite->color.a : 1) > 0)
+            shown.push_back(part->name());
+    }
+    return shown;
+}
+
+// The floors among `seqIDs` that the hull of the saucer that takes them hides wherever the two overlap.
+std::vector<int> BehindTheHull(std::initializer_list<int> seqIDs) {
+    std::vector<int> hidden;
+    for (const int seqID : seqIDs) {
+        const SceneObject& floor = KRVBase::lm().listFloors.at(seqID)->object();
+        const auto* beam = floor.Get<ffxTractorbeamFloors>();
+        if (!beam) continue;
+        const SpriteRenderer& hull = beam->tractorbeamSource->FindChild("Hull")->Require<SpriteRenderer>();
+        const auto coversHull = [&](const SpriteMask* mask) {
+            return mask->enabled() && mask->sprite() == hull.sprite() &&
+                   mask->transform().localToWorld() == hull.transform().localToWorld();
+        };
+        const auto cutOut = [](const Renderer* part) {
+            return part->maskInteraction == MaskInteraction::VisibleOutsideMask;
+        };
+        if (std::ranges::any_of(beam->tractorbeamSource->GetAllBelow<SpriteMask>(), coversHull) &&
+            std::ranges::all_of(floor.GetAllBelow<Renderer>(), cutOut))
+            hidden.push_back(seqID);
+    }
+    return hidden;
+}
+
 TEST(SetPieces, TheSaucerTakesItsFloorsAndAPlanetThatIsLostOnOne) {
     DressedLevel level("scenery saucer name=ufo on=start\neffect abduct at=2,22 target=ufo count=3");
     Play(level, 16);
     EXPECT_THAT(LiftedFloors({2, 3, 4, 5}), ElementsAre(2, 3, 4));
-    EXPECT_THAT(GoneFloors(), ElementsAre());
+    // Inside, whole but out of sight: nothing of them over the dome or under the rim.
+    for (const int seqID : {2, 3, 4}) EXPECT_THAT(ShownParts(seqID), ElementsAre()) << "floor " << seqID;
+    EXPECT_THAT(ShownParts(5), Not(ElementsAre()));
+    EXPECT_THAT(BehindTheHull({2, 3, 4, 5}), ElementsAre(2, 3, 4));
     ASSERT_TRUE(level.player.PlayTo(23));
     level.game.StepSeconds(8);
     EXPECT_GT(KRVBase::controller().chosenplanet->yGlobal(), 15);
