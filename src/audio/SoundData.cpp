@@ -82,15 +82,16 @@ Task<> SoundData::Prepare() {
     if (filename.empty()) Log::Error("filename is null or empty");
     if (!prepared || filename.empty()) co_return;
 
+    AudioManager& sounds = KRVBase::audioManager();
     const bool builtInIsPrepared = prepared->contains(filename);
     if (builtInIsPrepared || prepared->contains(AudioManager::ExternalKey(filename))) {
         Log::Info("sound was already on preparedAudioClips");
         externalClip = !builtInIsPrepared;
-        loadSuccessful = true;
+        // The sound player may have let the clip go since, as a level's song change does.
+        loadSuccessful = sounds.FindOrLoadAudioClip(conductorFilename()) != nullptr;
         co_return;
     }
 
-    AudioManager& sounds = KRVBase::audioManager();
     switch (editor->FindClip(filename)) {
         case JXEditorUtils::ClipPlace::NotFound: externalClip = false; break;
         case JXEditorUtils::ClipPlace::BuiltIn:

@@ -95,7 +95,8 @@ TEST(Driver, DrawingEveryFrameHoldsOnToNothing) {
 
 // Drawn now and then, as a soak draws, while passing through many worlds. Drawings were let go after a number of drawn
 // frames, which then took many minutes, and the atlas kept every small drawing ever shown: each world left tens of
-// mebibytes behind.
+// mebibytes of pictures behind. They are counted as the game holds them: the heap also holds the software rasteriser's
+// caches, which grew by more than this bound on a busy machine.
 TEST(Driver, GivesUpThePicturesOfPlacesLeftBehind) {
     constexpr double PICTURE_EVERY_SECONDS = 0.25;
     Driver game({.scene = std::string(GCNS::sceneLevelSelectMobile)});
@@ -110,15 +111,15 @@ TEST(Driver, GivesUpThePicturesOfPlacesLeftBehind) {
     const auto tour = [&](std::span<const std::string_view> worlds) {
         for (const std::string_view world : worlds) visit(fmt::format("{}-1", world), 3);
         visit(GCNS::sceneLevelSelectMobile, 40);
-        return MemoryUse::Now().heapBytes;
+        return MemoryUse::Now().pictureBytes;
     };
     constexpr std::size_t WORLDS_A_TOUR = 6;
     const std::span worlds(GCNS::allWorlds);
     ASSERT_GE(worlds.size(), 2 * WORLDS_A_TOUR);
     const std::int64_t afterOneTour = tour(worlds.first(WORLDS_A_TOUR));
     const std::int64_t afterAnother = tour(worlds.subspan(WORLDS_A_TOUR, WORLDS_A_TOUR));
-    // Either tour fills what is rightly kept: the last songs heard, glyphs, the sanitizer's quarantine.
-    constexpr std::int64_t MOST_GROWTH_BYTES = std::int64_t{48} << 20;
+    // Either tour fills what is rightly kept, such as the glyphs of the texts shown.
+    constexpr std::int64_t MOST_GROWTH_BYTES = std::int64_t{8} << 20;
     EXPECT_LT(afterAnother - afterOneTour, MOST_GROWTH_BYTES);
 }
 

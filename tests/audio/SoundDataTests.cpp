@@ -94,5 +94,29 @@ TEST_F(SoundDataTest, PreparingLoadsFilesOfTheLevelAndBuiltInSoundsOnce) {
     EXPECT_EQ(test::TimesLogged("sound was already on preparedAudioClips"), 1);
 }
 
+// The editor's list of what it prepared outlives the sound player's cache, which drops a level's clips.
+TEST_F(SoundDataTest, ASoundPreparedBeforeSucceedsOnlyWhileTheSoundPlayerHasIt) {
+    const std::filesystem::path song =
+        test::WriteFile("level/tune.ogg", test::ReadFile(Resources::RenderedPath("Music/calibration.ogg")));
+    KRVBase::customLevel().levelPath = song.parent_path() / "main.korvan";
+    SoundData first = Hitsound();
+    first.filename = "tune.ogg";
+    editor().StartTask(first.Prepare());
+    ASSERT_TRUE(game.StepUntil([&] { return first.loadSuccessful; }));
+
+    SoundData again = first;
+    editor().StartTask(again.Prepare());
+    game.Step();
+    EXPECT_TRUE(again.loadSuccessful);
+
+    KRVBase::audioManager().RemoveClip(first.conductorFilename());
+    SoundData afterTheDrop = first;
+    editor().StartTask(afterTheDrop.Prepare());
+    game.Step();
+    EXPECT_FALSE(afterTheDrop.loadSuccessful);
+    EXPECT_TRUE(afterTheDrop.externalClip);
+    EXPECT_EQ(test::TimesLogged("sound was already on preparedAudioClips"), 2);
+}
+
 }  // namespace
 }  // namespace twofold

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "platform/render/Texture.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own interface; its header does not come with every compiler.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -35,7 +37,7 @@ std::int64_t HeapBytes() {
 }  // namespace
 
 MemoryUse MemoryUse::Now() {
-    return {.residentBytes = ResidentBytes(), .heapBytes = HeapBytes()};
+    return {.residentBytes = ResidentBytes(), .heapBytes = HeapBytes(), .pictureBytes = Texture::liveBytes()};
 }
 
 }  // namespace twofold

@@ -184,6 +184,7 @@ void Run(scnEditor& editor) {
         } else if (!RunFirst(SELECTION_COMMANDS, editor)) {
             AddEventByNumber(editor);
         }
+        editor.panels->FadeFileButton();
     }
     CreateFloorByLetter(editor);
 }

@@ -79,14 +79,10 @@ void EditorPanels::OnLateUpdate() {
     debugText->text = JXC::debug() ? fmt::format("{}\nChangingState: {}", selection.single() ? "True" : "False",
                                                  editor().history.changingState())
                                    : "";
-    FadeFileButton();
 }
 
-// Not while the menu is open, nor while a modifier is held: with Shift the button shows the level's folder instead.
 void EditorPanels::FadeFileButton() {
-    const bool modified =
-        Input::ShiftHeld() || Input::CtrlHeld() || Input::Held(Key::LeftCommand) || Input::Held(Key::RightCommand);
-    if (showingFileActions_ || modified) return;
+    if (showingFileActions_) return;
     const bool inside = CheckPointerInFilePanel();
     if (std::exchange(hoveringFileActions_, inside) == inside) return;
     if (inside) {

@@ -46,6 +46,11 @@ public:
     // What the button at that place of the shown page adds, counted from 0.
     std::optional<LevelEventType> EventOnPage(int place) const;
 
+    // Brightens the file button under the pointer while its menu is closed. Among the plain keys' commands, so not
+    // while a modifier is held (with Shift the button shows the level's folder), a popup is open or a field has the
+    // keys.
+    void FadeFileButton();
+
     // In bold. Empty for a level that has no file.
     void ShowFileName(std::string_view name);
 
@@ -74,7 +79,6 @@ private:
 
     void ShowEventsPage(int page);
     void ShowRecentFile();
-    void FadeFileButton();
     // From the alpha it has when `from` is none.
     void FadeFileButton(std::optional<float> from, float to, float seconds) const;
     bool CheckPointerInFilePanel() const;

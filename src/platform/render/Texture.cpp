@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -7,6 +8,9 @@
 
 namespace twofold {
 namespace {
+
+// A texture may be made or let go on a worker as well as on the main thread.
+std::atomic<std::int64_t> allTextureBytes = 0;
 
 // A tightly packed block of premultiplied pixels.
 struct Block {
@@ -77,6 +81,15 @@ bool Premultiply(std::span<std::uint8_t> rgba) {
 Texture::Texture(IVec2 size, TextureFormat format, TextureOptions options)
     : options(options), size_(size), format_(format) {
     Image::CheckSize(size.x, size.y);
+    allTextureBytes += static_cast<std::int64_t>(ByteCount(size_, bytesPerPixel()));
+}
+
+Texture::~Texture() {
+    allTextureBytes -= static_cast<std::int64_t>(ByteCount(size_, bytesPerPixel()));
+}
+
+std::int64_t Texture::liveBytes() {
+    return allTextureBytes;
 }
 
 TexturePtr Texture::Create(IVec2 size, TextureFormat format, TextureOptions options) {

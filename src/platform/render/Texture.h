@@ -40,7 +40,11 @@ public:
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    virtual ~Texture() = default;
+    virtual ~Texture();
+
+    // The pixels of all textures alive, as the game sees them: what its pictures hold, whatever the graphics driver
+    // keeps besides. Halved copies are not counted.
+    static std::int64_t liveBytes();
 
     IVec2 size() const { return size_; }
     int width() const { return size_.x; }

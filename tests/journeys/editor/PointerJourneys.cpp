@@ -1,4 +1,5 @@
 // Working on a level with the mouse, and what the editor shows around it.
+#include "editor/overlays/EditorPopups.h"
 #include "editor/view/EditorPanels.h"
 #include "editor/view/EventMarkers.h"
 #include "editor/view/PathAids.h"
@@ -191,6 +192,20 @@ TEST_F(EditorPointerTest, TheFileButtonBrightensUnderThePointer) {
     game.MovePointer({640, 400});
     game.StepSeconds(0.3);
     EXPECT_EQ(alphas(), std::pair(0.5f, 0.5f));
+}
+
+// The popup has the keys, and the plain keys' commands wait with the file button's fade.
+TEST_F(EditorPointerTest, TheFileButtonRestsWhileAPopupIsOpen) {
+    const EditorPanels& panels = *editor().panels;
+    const auto alphas = [&] { return std::pair(panels.fileIcon->color.a, panels.fileArrow->color.a); };
+    Settle();
+    Press("F1");
+    Settle();
+    ASSERT_TRUE(editor().popups->showingPopup());
+    const auto resting = alphas();
+    game.MovePointer(Find("File button"));
+    game.StepSeconds(0.3);
+    EXPECT_EQ(alphas(), resting);
 }
 
 class EditorScreenTest : public EditorTest, public ::testing::WithParamInterface<std::pair<int, int>> {
