@@ -6,6 +6,14 @@
 #include "gameplay/floors/scrFloor.h"
 
 namespace twofold {
+namespace {
+
+bool ShiftsTrack(const LooseFloor& floor) {
+    return std::ranges::any_of(
+        floor.events, [](const KORVAN::LevelEvent& evnt) { return evnt.eventType == LevelEventType::PositionTrack; });
+}
+
+}  // namespace
 
 void EditorClipboard::Copy() {
     const FloorSpan floors = editor_.selection.span();
@@ -32,7 +40,10 @@ void EditorClipboard::CutFloor(int floor) {
 
 void EditorClipboard::ClearFloor(int floor) {
     for (const KORVAN::LevelEvent& evnt : scnEditor::events()) {
-        if (evnt.floor == floor) editor_.RefreshPicturesOf(evnt);
+        if (evnt.floor != floor) continue;
+        editor_.RefreshPicturesOf(evnt);
+        // Decorations stand on the floors that it shifts.
+        if (evnt.eventType == LevelEventType::PositionTrack) editor_.floorEditing.RefreshDecorationsFrom(floor);
     }
     PathEdits::RemoveEvents(scnEditor::levelData(), floor);
 }
@@ -58,6 +69,7 @@ void EditorClipboard::PasteEvents(int firstFloor, bool overwrite) {
     if (overwrite) ClearFloor(firstFloor);
     PathEdits::AddEvents(scnEditor::levelData(), firstFloor, entries);
     RefreshPictures();
+    if (std::ranges::any_of(entries, ShiftsTrack)) editor_.floorEditing.RefreshDecorationsFrom(firstFloor);
     editor_.ApplyEventsToFloors();
 
     editor_.selection.SelectFloor(firstFloor);

@@ -76,6 +76,18 @@ void EditorPointer::Press() {
     }
     const std::vector<int> floors = Input::AltHeld() ? FloorsAtMouse() : std::vector<int>();
     gesture_ = !floors.empty() && draggedFloors_.Contains(floors.front()) ? Gesture::Floors : Gesture::View;
+    if (gesture_ == Gesture::Floors) {
+        const auto first = scnEditor::floors().begin() + draggedFloors_.first;
+        movedFloors_.assign(first, first + draggedFloors_.size());
+    }
+}
+
+// An edit places again only the floors that it changes, and a drag that it ends may have moved others.
+void EditorPointer::Cancel() {
+    gesture_ = Gesture::None;
+    for (const Handle<scrFloor>& floor : std::exchange(movedFloors_, {})) {
+        if (floor) floor->transform().SetPosition(floor->startPos + floor->offsetPos);
+    }
 }
 
 void EditorPointer::Hold() {

@@ -11,6 +11,7 @@ namespace twofold {
 
 class EventIndicator;
 class scnEditor;
+class scrFloor;
 
 class EditorPointer {
 public:
@@ -20,8 +21,9 @@ public:
     void Update();
     // Ends the gesture that the button let go of. True when there was one.
     bool ReleaseIfLetGo();
-    // Ends a drag without storing it. For when the floors have been put in their places anew.
-    void Cancel() { gesture_ = Gesture::None; }
+    // Ends a drag without storing it, and puts the floors that it moved back in their places. For when the floors have
+    // been put in their places anew.
+    void Cancel();
     // The next click on a stack of floors takes the top one.
     void RestartCycle() { selectedObjectIndexOfBunch_ = 0; }
 
@@ -44,6 +46,8 @@ private:
     // Of the camera or of the marker.
     Vec2 positionAtDragStart_{0};
     FloorSpan draggedFloors_;
+    // By their objects, which an edit during the drag may move along the path.
+    std::vector<Handle<scrFloor>> movedFloors_;
     Handle<EventIndicator> draggedEvIndicator_;
     std::vector<int> previouslyFoundFloors_;
     std::size_t selectedObjectIndexOfBunch_ = 0;

@@ -144,7 +144,6 @@ void CustomLevel::RemakePath() {
     } else {
         applied_->FloorsPlaced(update.first, update.end);
     }
-    conductor().countdownTicks = levelData.countdownTicks();
     ApplyEventsToFloors();
 }
 
@@ -153,7 +152,6 @@ void CustomLevel::RebuildPath() {
     lm().MakeLevel();
     floorsCarryEffects_ = false;
     applied_->Forget();
-    conductor().countdownTicks = levelData.countdownTicks();
     ApplyEventsToFloors();
 }
 

@@ -83,7 +83,9 @@ void CustomLevel::ApplyEventsToFloors() {
         for (const Handle<scrFloor>& floor : floors()) EventEffects::Clear(*floor);
         applied_->Forget();
     }
-    const scrConductor& clock = conductor();
+    // The countdown times every floor, and the settings may have changed it since the path was made.
+    scrConductor& clock = conductor();
+    clock.countdownTicks = levelData.countdownTicks();
     const AppliedEvents::Conditions conditions{
         .tempo = {clock.bpm, clock.countdownTicks, clock.crotchet, clock.crotchetAtStart},
         .pitch = clock.song->pitch(),

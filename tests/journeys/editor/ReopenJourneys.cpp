@@ -1,0 +1,209 @@
+// However a gesture or an edit ends, the editor shows what opening the saved level again shows.
+#include "journeys/editor/Authoring.h"
+#include "journeys/editor/FloorRecord.h"
+#include "levels/custom/CustomLevel.h"
+#include "levels/custom/media/scrDecorationManager.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Interface.h"
+
+namespace twofold::test {
+namespace {
+
+constexpr float TILE = 1.5f;
+// Twenty floors in a straight line.
+constexpr std::string_view STRAIGHT = "RRRRRRRRRRRRRRRRRRR";
+
+MATCHER(IsNear, "") {
+    const auto [place, wanted] = arg;
+    *result_listener << "at " << place.x << ", " << place.y << " against " << wanted.x << ", " << wanted.y;
+    return glm::distance(place, wanted) < 0.03f;
+}
+
+class Reopening : public Authoring {
+protected:
+    void Open(std::string_view path, std::string_view actions = "") {
+        Command(Key::O,
+                {WriteFile(file, fmt::format(R"({{"pathData": "{}", "settings": {{"version": 2}}, "actions": [{}]}})",
+                                             path, actions))});
+    }
+
+    void Select(int first, int last) {
+        game.Tap(Key::Home);
+        for (int floor = 0; floor < first; ++floor) game.Tap(Key::Right);
+        for (int floor = first; floor < last; ++floor) game.Tap(Key::LeftShift, Key::Right);
+    }
+
+    static Vec2 PlaceOf(int floor) { return scnEditor::floor(floor).transform().position(); }
+
+    static Vec2 OnScreen(Vec2 world) {
+        const Vec2 pixels = scnEditor::camera().WorldToScreen(Vec3(world, 0));
+        return {pixels.x, static_cast<float>(Screen::height()) - pixels.y};
+    }
+
+    // Alt is held from the press to the release.
+    void Grab(int floor) {
+        grabbedAt_ = OnScreen(PlaceOf(floor));
+        game.KeyDown(Key::LeftAlt);
+        game.MovePointer(grabbedAt_);
+        game.KeyDown(Key::MouseLeft);
+        game.Step();
+    }
+
+    // In pixels from the press, downwards.
+    void MoveTo(Vec2 pixels) {
+        game.MovePointer(grabbedAt_ + pixels);
+        game.Step();
+    }
+
+    void LetGo() {
+        game.KeyUp(Key::MouseLeft);
+        game.Step();
+        game.KeyUp(Key::LeftAlt);
+        game.Step();
+    }
+
+    void AltDrag(int floor, Vec2 byWorld) {
+        const Vec2 from = PlaceOf(floor);
+        Grab(floor);
+        MoveTo(OnScreen(from + byWorld) - grabbedAt_);
+        LetGo();
+    }
+
+    static std::vector<std::string> DecorationPlaces() {
+        std::vector<std::string> places;
+        for (const auto& [tag, decorations] : KRVBase::customLevel().decHolder->decorations) {
+            for (const Handle<scrDecoration>& decoration : decorations) {
+                // Adding zero turns a rounded -0 into 0.
+                const Vec2 place = glm::round(Vec2(decoration->transform().position()) * 100.0f) / 100.0f + 0.0f;
+                places.push_back(fmt::format("{} at {}, {}", tag, place.x, place.y));
+            }
+        }
+        return places;
+    }
+
+    struct Shown {
+        std::vector<FloorRecord> floors;
+        std::vector<std::string> decorations;
+    };
+
+    Shown Record() {
+        ui::ClearFocus();
+        if (!editor().selection.span().empty()) game.Tap(Key::Escape);
+        Settle();
+        return {RecordFloors({}), DecorationPlaces()};
+    }
+
+    // Saves, opens the file again and compares.
+    void ExpectAsReopened() {
+        const Shown edited = Record();
+        game.Tap(Key::LeftCtrl, Key::S);
+        KORVAN::LevelData saved;
+        saved.Setup();
+        ASSERT_TRUE(saved.LoadLevel(levelPath()));
+        ASSERT_EQ(saved.Encode(), level().Encode());
+        Command(Key::O, {levelPath()});
+        const Shown fresh = Record();
+        EXPECT_EQ(FirstDifference(edited.floors, fresh.floors), std::nullopt);
+        EXPECT_EQ(edited.decorations, fresh.decorations);
+    }
+
+private:
+    Vec2 grabbedAt_{0};
+};
+
+// A drag shows the floors away from their places until it is stored, and must put them back however it ends.
+TEST_F(Reopening, FloorsAreInTheirPlacesHoweverAnAltDragEnds) {
+    struct Case {
+        std::string name;
+        FloorSpan dragged;
+        std::vector<Vec2> moves;
+        // Pressed with Ctrl while the button is held, after these floors were copied.
+        Key key = Key::None;
+        bool shift = false;
+        FloorSpan copied = {12, 12};
+    };
+    const Case cases[] = {
+        {"let go", {2, 4}, {{0, -140}}},
+        {"undone while held", {2, 4}, {{0, -140}}, Key::Z},
+        {"events pasted while held", {2, 4}, {{0, -140}}, Key::V, true},
+        {"floors pasted while held", {2, 4}, {{0, -140}}, Key::V, false, {12, 13}},
+        {"too small to change the offsets", {2, 4}, {{0, -4}}},
+        {"away and back", {2, 4}, {{0, -140}, {1, -1}}},
+        {"with floor 0, undone while held", {0, 2}, {{0, -140}}, Key::Z},
+    };
+    for (const Case& gesture : cases) {
+        SCOPED_TRACE(gesture.name);
+        Open(STRAIGHT, R"({"floor": 12, "eventType": "Flash"})");
+        Select(gesture.copied.first, gesture.copied.last);
+        game.Tap(Key::LeftCtrl, Key::C);
+        Select(gesture.dragged.first, gesture.dragged.last);
+        Settle();
+
+        Grab(gesture.dragged.first + 1);
+        for (const Vec2 move : gesture.moves) MoveTo(move);
+        if (gesture.key != Key::None) {
+            if (gesture.shift) game.KeyDown(Key::LeftShift);
+            game.Tap(Key::LeftCtrl, gesture.key);
+            game.KeyUp(Key::LeftShift);
+        }
+        LetGo();
+
+        // A later drag measures from where the floors are shown.
+        const int next = gesture.dragged.last + 1;
+        Select(next, next);
+        Settle();
+        const Vec2 dropped = PlaceOf(next) + Vec2(0, TILE);
+        AltDrag(next, {0, TILE});
+        EXPECT_THAT(std::tuple(PlaceOf(next), dropped), IsNear());
+        ExpectAsReopened();
+    }
+}
+
+// The floors after a track shift move when it goes or comes, and the decorations that stand on them with them.
+TEST_F(Reopening, DecorationsFollowTheTrackShiftsThatTheClipboardMoves) {
+    struct Case {
+        std::string name;
+        int copied;
+        int selected;
+        Key key;
+        bool shift = false;
+    };
+    const Case cases[] = {
+        {"cut", 3, 3, Key::X},
+        {"pasted over", 3, 1, Key::V},
+        {"pasted on top", 3, 1, Key::V, true},
+    };
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.name);
+        Open("RRRRRRRR", R"({"floor": 3, "eventType": "PositionTrack", "positionOffset": [0, 2]},
+                            {"floor": 5, "eventType": "AddDecoration", "tag": "d"})");
+        Select(edit.copied, edit.copied);
+        game.Tap(Key::LeftCtrl, Key::C);
+        Select(edit.selected, edit.selected);
+        if (edit.shift) game.KeyDown(Key::LeftShift);
+        game.Tap(Key::LeftCtrl, edit.key);
+        game.KeyUp(Key::LeftShift);
+        ExpectAsReopened();
+    }
+}
+
+TEST_F(Reopening, ASettingChangedTimesTheFloorsAsOpeningDoes) {
+    struct Case {
+        std::string setting;
+        std::string value;
+    };
+    const Case cases[] = {{"countdownTicks", "2"}, {"bpm", "150"}, {"pitch", "150"}, {"offset", "300"}};
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.setting);
+        Open("RRURRDRR", R"({"floor": 3, "eventType": "SetSpeed", "beatsPerMinute": 200})");
+        // Opening shows the song's settings.
+        Enter(Part(settings(), change.setting + "/Control"), change.value);
+        Settle();
+        ASSERT_THAT(level().songSettings.Encode(true),
+                    ::testing::HasSubstr(fmt::format(R"("{}": {})", change.setting, change.value)));
+        ExpectAsReopened();
+    }
+}
+
+}  // namespace
+}  // namespace twofold::test
