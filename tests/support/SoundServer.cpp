@@ -82,7 +82,7 @@ int SoundServer::Loudest(const std::string& card) {
                                     fmt::format("--rate={}", RATE_HZ)});
     const bool heard = Eventually([&] {
         recorder->Poll();
-        return recorder->output().size() >= RATE_HZ * 2 * sizeof(std::int16_t);
+        return recorder->output().size() >= std::size_t{RATE_HZ} * 2 * sizeof(std::int16_t);
     });
     if (!heard) return -1;
     const std::string& samples = recorder->output();

@@ -97,9 +97,19 @@ void PulseSound::ReportLosses() {
 // The server's thread, or the owner before it runs, from here on.
 
 void PulseSound::Reconnect() {
+    if (!retry_) {
+        pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+        const timeval due = RetryTime();
+        retry_ = api->time_new(
+            api, &due,
+            [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
+                static_cast<PulseSound*>(self)->OnRetry();
+            },
+            this);
+    }
     if (context_) pa_context_unref(context_);
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "twofold-orbit");
-    if (!context_) return;
+    if (!context_) return Lose();
     pa_context_set_state_callback(
         context_, [](pa_context*, void* self) { static_cast<PulseSound*>(self)->OnContextState(); }, this);
     pa_context_set_subscribe_callback(
@@ -109,14 +119,6 @@ void PulseSound::Reconnect() {
         },
         this);
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) Lose();
-
-    if (retry_) return;
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
-    timeval due = RetryTime();
-    retry_ = api->time_new(
-        api, &due,
-        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) { static_cast<PulseSound*>(self)->OnRetry(); },
-        this);
 }
 
 void PulseSound::OnContextState() {
@@ -132,7 +134,7 @@ void PulseSound::OnContextState() {
 
 // The server tells of every change, but a server that went away can only be asked again.
 void PulseSound::OnRetry() {
-    const pa_context_state_t state = pa_context_get_state(context_);
+    const pa_context_state_t state = context_ ? pa_context_get_state(context_) : PA_CONTEXT_FAILED;
     if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) Reconnect();
     TryToPlay();
     const timeval due = RetryTime();
@@ -140,7 +142,7 @@ void PulseSound::OnRetry() {
 }
 
 void PulseSound::TryToPlay() {
-    if (stream_ || pa_context_get_state(context_) != PA_CONTEXT_READY) return;
+    if (stream_ || !context_ || pa_context_get_state(context_) != PA_CONTEXT_READY) return;
     const auto onAnswer = [](pa_context*, const pa_server_info* info, void* self) {
         static_cast<PulseSound*>(self)->OnServerInfo(info);
     };
