@@ -1,5 +1,5 @@
-// The real program in a level, playing into a sound server's null sink that is then unloaded and loaded again, as a
-// card that is unplugged and plugged back in.
+// The real program in a level, playing into a sound server's null sinks that are then unloaded and loaded again, as
+// cards that are unplugged and plugged back in.
 #include <csignal>
 #include <cstdlib>
 
@@ -9,57 +9,13 @@
 #include "platform/system/Files.h"
 #include "platform/system/Strings.h"
 #include "support/Programs.h"
+#include "support/SoundServer.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
 namespace {
 
-constexpr int RATE_HZ = 48000;
-
-class SoundServer {
-public:
-    SoundServer() : socket_(test::Home() / "sound-server") {
-        setenv("XDG_RUNTIME_DIR", test::Home().c_str(), 1);
-        server_ = Process::Start({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                                  "--log-target=stderr", "--log-level=error", "-L",
-                                  fmt::format("module-native-protocol-unix socket={}", socket_.string())});
-        setenv("PULSE_SERVER", ("unix:" + socket_.string()).c_str(), 1);
-        if (!server_ || !test::Eventually([] { return Control({"info"}); }))
-            throw std::runtime_error("No sound server");
-    }
-
-    static bool Control(const std::vector<std::string>& arguments) {
-        std::vector<std::string> command{"pactl"};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        return test::RunProgram(command).status == 0;
-    }
-
-    void PlugIn() { ASSERT_TRUE(Control({"load-module", "module-null-sink", "sink_name=card", "norewinds=1"})); }
-    void Unplug() { ASSERT_TRUE(Control({"unload-module", "module-null-sink"})); }
-
-    // The loudest sample that the card plays in about a second.
-    static int Loudest() {
-        auto recorder = Process::Start({"parec", "--device=card.monitor", "--raw", "--format=s16le", "--channels=2",
-                                        fmt::format("--rate={}", RATE_HZ)});
-        const bool heard = test::Eventually([&] {
-            recorder->Poll();
-            return recorder->output().size() >= RATE_HZ * 2 * sizeof(std::int16_t);
-        });
-        if (!heard) return -1;
-        const std::string& samples = recorder->output();
-        int loudest = 0;
-        for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
-            const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(samples[i]) |
-                                                          static_cast<std::uint8_t>(samples[i + 1]) << 8);
-            loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
-        }
-        return loudest;
-    }
-
-private:
-    std::filesystem::path socket_;
-    std::unique_ptr<Process> server_;
-};
+using test::SoundServer;
 
 void Send(std::vector<std::string> input) {
     input.insert(input.begin(), "xdotool");
@@ -82,47 +38,110 @@ bool KeepsMoving() {
 }
 
 // A press starts the song, or starts a lost run again so that the next one does.
-bool PressesUntilTheSongIsHeard() {
-    return test::Eventually([] {
+bool PressesUntilTheSongIsHeard(const std::string& card = "card") {
+    return test::Eventually([&] {
         Send({"key", "space", "sleep", "0.5"});
-        return SoundServer::Loudest() > 1000;
+        return SoundServer::Loudest(card) > 1000;
     });
 }
+
+// The game in level 1-1 on the test's display, its log in a file.
+class GameWithSound {
+public:
+    void Start() {
+        display_ = test::StartVirtualDisplay();
+        setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+        game_ = Process::Start(
+            {"sh", "-c", "exec \"$0\" --scene 1-1 2>\"$1\"", test::ProgramPath("twofold-orbit"), log_.string()});
+        Send({"search", "--sync", "--name", "Twofold Orbit", "windowfocus"});
+        ASSERT_TRUE(test::Eventually([&] { return Logged("Version"); }));
+    }
+
+    bool Logged(std::string_view text) const { return Strings::Contains(Files::ReadText(log_), text); }
+
+    int LossesLogged() const {
+        return static_cast<int>(
+            std::ranges::count_if(Strings::Split(Files::ReadText(log_), '\n'),
+                                  [](std::string_view line) { return Strings::Contains(line, "no sound device"); }));
+    }
+
+    // The game still runs, logged no error (nor did a sanitizer, which writes in capitals), and ends when asked to.
+    void ExpectToEndWell() {
+        EXPECT_FALSE(game_->Poll().has_value()) << "The game ended";
+        EXPECT_THAT(Strings::Lower(Files::ReadText(log_)), testing::Not(testing::HasSubstr("error")))
+            << Files::ReadText(log_);
+        EXPECT_EQ(test::TimesLogged("no sound device"), 0);
+        kill(game_->id(), SIGTERM);
+        ASSERT_TRUE(test::Eventually([&] { return game_->Poll().has_value(); }));
+        EXPECT_EQ(game_->Poll(), 0);
+    }
+
+private:
+    std::unique_ptr<Process> display_;
+    std::unique_ptr<Process> game_;
+    std::filesystem::path log_ = test::Home() / "game.log";
+};
 
 TEST(GameProgram, PlaysOnWhenTheSoundCardIsUnpluggedInALevelAndUsesItWhenItIsBack) {
     SoundServer sound;
     sound.PlugIn();
-    const auto display = test::StartVirtualDisplay();
-    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
-    const std::filesystem::path log = test::Home() / "game.log";
-    const auto game = Process::Start(
-        {"sh", "-c", "exec \"$0\" --scene 1-1 2>\"$1\"", test::ProgramPath("twofold-orbit"), log.string()});
-    Send({"search", "--sync", "--name", "Twofold Orbit", "windowfocus"});
-    const auto logged = [&](std::string_view text) { return Strings::Contains(Files::ReadText(log), text); };
-    ASSERT_TRUE(test::Eventually([&] { return logged("Version"); }));
+    GameWithSound game;
+    game.Start();
     EXPECT_TRUE(PressesUntilTheSongIsHeard()) << "The song was not heard";
 
     // The run is lost by now; the next press starts it again, on no card.
     sound.Unplug();
-    ASSERT_TRUE(test::Eventually([&] { return logged("no sound device"); }));
+    ASSERT_TRUE(test::Eventually([&] { return game.Logged("no sound device"); }));
     Send({"key", "space", "sleep", "1", "key", "space", "sleep", "0.3"});
     EXPECT_TRUE(KeepsMoving());
 
     sound.PlugIn();
     EXPECT_TRUE(PressesUntilTheSongIsHeard()) << "The card that came back was not used";
     EXPECT_TRUE(KeepsMoving());
-
-    EXPECT_FALSE(game->Poll().has_value()) << "The game ended";
-    const std::string lines = Files::ReadText(log);
-    EXPECT_THAT(lines, testing::Not(testing::HasSubstr("error")));
     // The server tells of the loss more than once; the player hears of it once.
-    EXPECT_EQ(std::ranges::count_if(Strings::Split(lines, '\n'),
-                                    [](std::string_view line) { return Strings::Contains(line, "no sound device"); }),
-              1);
-    EXPECT_EQ(test::TimesLogged("no sound device"), 0);
-    kill(game->id(), SIGTERM);
-    ASSERT_TRUE(test::Eventually([&] { return game->Poll().has_value(); }));
-    EXPECT_EQ(game->Poll(), 0);
+    EXPECT_EQ(game.LossesLogged(), 1);
+    game.ExpectToEndWell();
+}
+
+// Each time the only card goes, the server is left with no default output to name, and the game hears of it once.
+TEST(GameProgram, NoticesEachLossOfTheLastCardAndTakesTheOneThatComesNext) {
+    SoundServer sound;
+    sound.PlugIn();
+    GameWithSound game;
+    game.Start();
+    ASSERT_TRUE(PressesUntilTheSongIsHeard()) << "The song was not heard";
+
+    for (const std::string next : {"headset", "card", "headset"}) {
+        const int losses = game.LossesLogged();
+        sound.Unplug();
+        ASSERT_EQ(SoundServer::DefaultOutput(), "");
+        ASSERT_TRUE(test::Eventually([&] { return game.LossesLogged() == losses + 1; })) << "The loss went unseen";
+        EXPECT_TRUE(KeepsMoving());
+
+        sound.PlugIn(next);
+        EXPECT_TRUE(PressesUntilTheSongIsHeard(next)) << "The game did not take " << next;
+    }
+    EXPECT_EQ(game.LossesLogged(), 3);
+    game.ExpectToEndWell();
+}
+
+// A server that crashes takes every output with it; the game plays on and takes the one that the next server has.
+TEST(GameProgram, PlaysOnThroughTheSoundServerCrashingAndUsesTheNextOne) {
+    SoundServer sound;
+    sound.PlugIn();
+    GameWithSound game;
+    game.Start();
+    ASSERT_TRUE(PressesUntilTheSongIsHeard()) << "The song was not heard";
+
+    sound.Kill();
+    ASSERT_TRUE(test::Eventually([&] { return game.LossesLogged() == 1; })) << "The loss went unseen";
+    EXPECT_TRUE(KeepsMoving());
+
+    sound.Restart();
+    sound.PlugIn();
+    EXPECT_TRUE(PressesUntilTheSongIsHeard()) << "The next server was not used";
+    EXPECT_EQ(game.LossesLogged(), 1);
+    game.ExpectToEndWell();
 }
 
 }  // namespace

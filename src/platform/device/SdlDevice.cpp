@@ -1,12 +1,15 @@
 #include "platform/device/SdlDevice.h"
 
 #include <chrono>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/device/Process.h"
 #include "platform/device/desktop/DesktopDialog.h"
 #include "platform/device/desktop/Machine.h"
 #include "platform/device/desktop/OutputWatcher.h"
+#include "platform/device/desktop/PulseSound.h"
 #include "platform/device/sdl/SdlDisplay.h"
 #include "platform/device/sdl/SdlInput.h"
 #include "platform/device/sdl/SdlPads.h"
@@ -38,6 +41,30 @@ void SetHints(const std::string& title) {
     SDL_setenv("PULSE_LATENCY_MSEC", "20", /*overwrite=*/0);
 }
 
+// The game's own output while a sound server answers, so that SDL never starts its audio and its watch over the
+// server's outputs, which does not survive the last one going. SDL's for machines without a server, and for a driver
+// that was asked for by name.
+class SoundOutput {
+public:
+    SoundOutput() {
+        const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+        if (!driver || !*driver || std::string_view(driver) == "pulseaudio") own_ = PulseSound::Connect();
+        if (!own_) sdl_.emplace();
+    }
+
+    void Follow(const SDL_Event& event) {
+        if (sdl_) sdl_->Follow(event);
+    }
+
+    void BeginFrame() {
+        if (own_) own_->ReportLosses();
+    }
+
+private:
+    std::unique_ptr<PulseSound> own_;
+    std::optional<SdlSound> sdl_;
+};
+
 // Releases and moves still pass while a dialog is open, so that nothing stays held.
 bool StartsAnAction(const DeviceEvent& event) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) return key->down;
@@ -58,6 +85,7 @@ public:
 
         std::vector<DeviceEvent> events = TakePosted();
         for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+        sound_.BeginFrame();
         if (!openDialog_.expired()) std::erase_if(events, StartsAnAction);
 
         displayState_ = display_.Measure();
@@ -137,7 +165,7 @@ private:
 
     SdlDisplay display_;
     SdlPads pads_;
-    SdlSound sound_;
+    SoundOutput sound_;
     OutputWatcher outputWatcher_;
     MachineInfo machine_ = DescribeMachine();
     std::weak_ptr<const Process> openDialog_;

@@ -10,6 +10,7 @@
 #include "platform/device/sdl/SdlSound.h"
 #include "platform/input/Input.h"
 #include "platform/sound/Mixer.h"
+#include "support/ClockPace.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
@@ -83,28 +84,11 @@ TEST_F(SdlPadTest, ADrumOfUnknownLayoutStillPlays) {
     EXPECT_EQ(Input::Axis(PadAxis::DPadY), 1);
 }
 
-// A busy machine can only make the clock look late, so one reading on time shows the pace.
-void ExpectClockToKeepTime() {
-    const auto lead = [] {
-        Mixer::Get().BeginFrame();
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now().time_since_epoch();
-        return Mixer::Get().clock() - wall.count();
-    };
-    const auto bestLead = [&] {
-        double best = lead();
-        for (int i = 0; i < 50; ++i, SDL_Delay(10)) best = std::max(best, lead());
-        return best;
-    };
-    const double before = bestLead();
-    SDL_Delay(1000);
-    EXPECT_NEAR(bestLead(), before, 0.015);
-}
-
 TEST(SdlSound, KeepsTimeWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const SdlSound sound;
     EXPECT_EQ(test::TimesLogged("no sound device"), 1);
-    ExpectClockToKeepTime();
+    test::ExpectClockToKeepTime();
 }
 
 TEST(SdlSound, KeepsTimeAfterTheDeviceIsUnplugged) {
@@ -118,7 +102,7 @@ TEST(SdlSound, KeepsTimeAfterTheDeviceIsUnplugged) {
     // SDL numbers the first device it opens 2.
     sound.Follow({.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = 2}});
     EXPECT_EQ(test::TimesLogged("no sound device"), 1);
-    ExpectClockToKeepTime();
+    test::ExpectClockToKeepTime();
 }
 
 // The device that SDL itself finds broken: its output file's disk fills up, and a write fails. The game hears of it as
@@ -162,7 +146,7 @@ TEST_F(SdlSoundOnASmallDisk, PlaysOnWhenSdlLosesTheDeviceAndTakesTheNextOne) {
     disk.FillUp();
     ASSERT_TRUE(FollowUntil(sound, [] { return test::TimesLogged("no sound device") == 1; }));
     const double lost = Mixer::Get().clock();
-    ExpectClockToKeepTime();
+    test::ExpectClockToKeepTime();
     EXPECT_GT(Mixer::Get().clock(), lost + 0.9);
 
     disk.MakeRoom();

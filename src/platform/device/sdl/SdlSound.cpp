@@ -1,26 +1,13 @@
 #include "platform/device/sdl/SdlSound.h"
 
-#include <array>
-#include <chrono>
 #include <string_view>
 
 #include "platform/sound/Mixer.h"
+#include "platform/sound/SilentOutput.h"
 #include "platform/system/Log.h"
 
 namespace twofold {
 namespace {
-
-constexpr std::chrono::milliseconds BUFFER_LENGTH{8};
-constexpr int BUFFER_FRAMES = Mixer::SAMPLE_RATE_HZ * BUFFER_LENGTH.count() / 1000;
-
-// SDL's own stand-ins, for a missing device or a lost one, run several percent fast. The music is the game's clock.
-void PlaySilently(const std::stop_token& stop) {
-    std::array<float, std::size_t{BUFFER_FRAMES} * Mixer::CHANNELS> buffer{};
-    for (auto due = std::chrono::steady_clock::now(); !stop.stop_requested(); due += BUFFER_LENGTH) {
-        std::this_thread::sleep_until(due);
-        Mixer::Get().Render(buffer);
-    }
-}
 
 SDL_AudioDeviceID OpenDefaultDevice() {
     const char* driver = SDL_GetCurrentAudioDriver();
@@ -30,7 +17,7 @@ SDL_AudioDeviceID OpenDefaultDevice() {
     format.freq = Mixer::SAMPLE_RATE_HZ;
     format.format = AUDIO_F32SYS;
     format.channels = Mixer::CHANNELS;
-    format.samples = BUFFER_FRAMES;
+    format.samples = OUTPUT_BUFFER_FRAMES;
     format.callback = [](void*, Uint8* buffer, int bytes) {
         Mixer::Get().Render({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
     };

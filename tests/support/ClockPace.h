@@ -1,0 +1,9 @@
+// Checks the pace of the mixer's real-time clock against the wall clock.
+#pragma once
+
+namespace twofold::test {
+
+// Over a second, the audio clock keeps within 15 ms of the wall clock.
+void ExpectClockToKeepTime();
+
+}  // namespace twofold::test

@@ -1,0 +1,98 @@
+#include "support/SoundServer.h"
+
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/system/Strings.h"
+#include "support/Programs.h"
+#include "support/TestSupport.h"
+
+namespace twofold::test {
+namespace {
+
+constexpr int RATE_HZ = 48000;
+
+}  // namespace
+
+SoundServer::SoundServer() : socket_(Home() / "sound-server") {
+    setenv("XDG_RUNTIME_DIR", Home().c_str(), 1);
+    setenv("PULSE_SERVER", ("unix:" + socket_.string()).c_str(), 1);
+    Start();
+}
+
+void SoundServer::Start() {
+    server_ = Process::Start({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                              "--log-target=stderr", "--log-level=error", "-L",
+                              fmt::format("module-native-protocol-unix socket={}", socket_.string())});
+    if (!server_ || !Eventually([] { return Control({"info"}); })) throw std::runtime_error("No sound server");
+}
+
+bool SoundServer::Control(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{"pactl"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunProgram(command).status == 0;
+}
+
+void SoundServer::PlugIn(const std::string& card) {
+    ASSERT_TRUE(Control({"load-module", "module-null-sink", "sink_name=" + card, "norewinds=1"}));
+}
+
+void SoundServer::Unplug() {
+    ASSERT_TRUE(Control({"unload-module", "module-null-sink"}));
+}
+
+void SoundServer::Kill() {
+    kill(server_->id(), SIGKILL);
+    ASSERT_TRUE(Eventually([&] { return server_->Poll().has_value(); }));
+    std::filesystem::remove(socket_);
+}
+
+void SoundServer::Restart() {
+    Start();
+}
+
+std::string SoundServer::DefaultOutput() {
+    const std::string name(Strings::Trim(RunProgram({"pactl", "get-default-sink"}).output));
+    return name == "(null)" ? "" : name;
+}
+
+int SoundServer::StreamsOn(const std::string& card) {
+    const Outcome sinks = RunProgram({"pactl", "list", "short", "sinks"});
+    std::string index;
+    for (const std::string& line : Strings::Split(sinks.output, '\n')) {
+        const auto fields = Strings::Split(line, '\t');
+        if (fields.size() > 1 && fields[1] == card) index = fields[0];
+    }
+    if (index.empty()) return 0;
+    int streams = 0;
+    for (const std::string& line : Strings::Split(RunProgram({"pactl", "list", "short", "sink-inputs"}).output, '\n')) {
+        const auto fields = Strings::Split(line, '\t');
+        streams += fields.size() > 1 && fields[1] == index;
+    }
+    return streams;
+}
+
+int SoundServer::Loudest(const std::string& card) {
+    auto recorder = Process::Start({"parec", "--device=" + card + ".monitor", "--raw", "--format=s16le", "--channels=2",
+                                    fmt::format("--rate={}", RATE_HZ)});
+    const bool heard = Eventually([&] {
+        recorder->Poll();
+        return recorder->output().size() >= std::size_t{RATE_HZ} * 2 * sizeof(std::int16_t);
+    });
+    if (!heard) return -1;
+    const std::string& samples = recorder->output();
+    int loudest = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(samples[i]) |
+                                                      static_cast<std::uint8_t>(samples[i + 1]) << 8);
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    }
+    return loudest;
+}
+
+}  // namespace twofold::test
