@@ -81,7 +81,12 @@ std::pair<unsigned, unsigned> Seeds() {
 
 int Steps() {
     const char* text = std::getenv("TWOFOLD_FRESH_STEPS");
-    return text && *text ? std::stoi(text) : STEPS;
+    if (!text || !*text) return STEPS;
+    try {
+        if (const int steps = std::stoi(text); steps > 0) return steps;
+    } catch (const std::logic_error&) {
+    }
+    throw std::invalid_argument(fmt::format("TWOFOLD_FRESH_STEPS is a number of steps, not {}", text));
 }
 
 struct Step {
