@@ -152,7 +152,7 @@ protected:
     // Most hang on a floor, and the track is shifted on or before some of those floors, so that they move with it.
     void AddDecorations(KORVAN::LevelData& level, int floors) {
         constexpr float PLACES[] = {-3, -1, -0.5f, 0.5f, 1, 2, 3};
-        const auto somewhere = [&] { return Vec2(dice_.OneOf(PLACES), dice_.OneOf(PLACES)); };
+        const auto somewhere = [&] { return Vec2{dice_.OneOf(PLACES), dice_.OneOf(PLACES)}; };
         const int count = 2 + static_cast<int>(dice_.Below(6));
         for (int added = 0; added < count; ++added) {
             const int floor = static_cast<int>(dice_.Below(floors));
