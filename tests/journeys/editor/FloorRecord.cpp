@@ -8,10 +8,12 @@
 
 #include "audio/scrConductor.h"
 #include "effects/ffxCheckpoint.h"
+#include "effects/scenery/scrParallax.h"
 #include "effects/track/ffxChangeTrack.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/floors/scrFloor.h"
 #include "levels/custom/CustomLevel.h"
+#include "levels/custom/media/scrDecorationManager.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace twofold::test {
@@ -231,6 +233,59 @@ bool RecordObject(FloorRecord& into, const SceneObject& object, const std::strin
     return true;
 }
 
+std::string Shown(const std::variant<double, std::string>& value) {
+    return std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
+}
+
+// What tells decorations apart, with places rounded well beyond the tolerance of sums.
+std::string SortKey(const FloorRecord& decoration) {
+    std::string key;
+    for (const RecordedValue& value : decoration) {
+        key += value.value.index() == 0 ? fmt::format("{:.3f}|", std::get<double>(value.value))
+                                        : std::get<std::string>(value.value) + "|";
+    }
+    return key;
+}
+
+// As placed. They are made in the order of their events, which a saved file sorts by floor, so their order is left
+// out. Those deeper than one follow the camera, which moves them on the screen but not where they are pinned.
+void RecordDecorations(FloorRecord& into) {
+    const scrDecorationManager& holder = *KRVBase::customLevel().decHolder;
+    std::vector<FloorRecord> decorations;
+    for (const SceneObject* object : holder.object().children()) {
+        const auto* decoration = object->Get<scrDecoration>();
+        if (!decoration) continue;
+        Recorder out(decorations.emplace_back());
+        out.Place("pivotPosition", Vec3(decoration->pivotPosition(), 0));
+        out.Place("startPos", Vec3(decoration->startPos, 0));
+        out.Number("startRot", decoration->startRot);
+        out.Number("rotAngle", decoration->rotAngle);
+        out.Vector("pivotOffset", Vec3(decoration->pivotOffsetVec, 0));
+        out.Vector("angles", object->localAngles());
+        out.Vector("scale", object->localScale());
+        const auto* parallax = object->Get<scrParallax>();
+        out.Vector("parallax", parallax ? Vec3(parallax->multiplier_x, parallax->multiplier_y, 1) : Vec3(0));
+        const SpriteRenderer& image = *decoration->spriteRenderer;
+        out.Text("sprite", image.sprite() ? image.sprite().name() : "none");
+        out.Colour("color", image.color);
+        out.Numbered("sortingLayer", image.sortingLayer);
+        out.Number("sortingOrder", image.sortingOrder);
+        out.Number("layer", image.object().layer);
+        out.Vector("imageOffset", image.transform().localPosition());
+    }
+    std::ranges::sort(decorations, {}, SortKey);
+    for (std::size_t number = 0; number < decorations.size(); ++number) {
+        for (RecordedValue& value : decorations[number]) {
+            value.name = fmt::format("decoration {}{}", number, value.name);
+            into.push_back(std::move(value));
+        }
+    }
+    Recorder out(into);
+    out.Within("decorations");
+    out.Number("count", static_cast<double>(decorations.size()));
+    for (const auto& [tag, tagged] : holder.decorations) out.Number(tag, static_cast<double>(tagged.size()));
+}
+
 FloorRecord RecordLevel() {
     FloorRecord record;
     Recorder out(record);
@@ -239,11 +294,8 @@ FloorRecord RecordLevel() {
     out.Number("highBPM", KRVBase::customLevel().highBPM);
     out.Number("usingOutlines", KRVBase::controller().usingOutlines);
     out.Number("countdownTicks", KRVBase::conductor().countdownTicks);
+    RecordDecorations(record);
     return record;
-}
-
-std::string Shown(const std::variant<double, std::string>& value) {
-    return std::visit([](const auto& each) { return fmt::format("{}", each); }, value);
 }
 
 bool Alike(const RecordedValue& edited, const RecordedValue& fresh) {

@@ -20,8 +20,9 @@ struct RecordedValue {
 
 using FloorRecord = std::vector<RecordedValue>;
 
-// One for each floor, and a last one for what the level keeps about them as a whole. Fails the test on a component
-// that it cannot describe. The tiles of the floors selected pulse, and only their colour is left out.
+// One for each floor, and a last one for what the level keeps about them as a whole, its decorations among that. Fails
+// the test on a component that it cannot describe. The tiles of the floors selected pulse, and only their colour is
+// left out.
 std::vector<FloorRecord> RecordFloors(FloorSpan selected);
 
 // Such as "floor 12: Icon/UprightSprite#0.sprite is floors/rabbit, against floors/snail".
