@@ -91,6 +91,20 @@ protected:
         Click(button->box());
     }
 
+    // A level of that path and those events, written as a file and opened with Ctrl+O.
+    void Open(std::string_view path, std::string_view actions = "") {
+        Command(Key::O,
+                {WriteFile(file, fmt::format(R"({{"pathData": "{}", "settings": {{"version": 2}}, "actions": [{}]}})",
+                                             path, actions))});
+    }
+
+    // The floors from `first` to `last`, by keys.
+    void Select(int first, int last) {
+        game.Tap(Key::Home);
+        for (int floor = 0; floor < first; ++floor) game.Tap(Key::Right);
+        for (int floor = first; floor < last; ++floor) game.Tap(Key::LeftShift, Key::Right);
+    }
+
     void SelectSecondFloor() {
         game.Tap(Key::Home);
         game.Tap(Key::Right);

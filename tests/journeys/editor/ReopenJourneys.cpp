@@ -21,18 +21,6 @@ MATCHER(IsNear, "") {
 
 class Reopening : public Authoring {
 protected:
-    void Open(std::string_view path, std::string_view actions = "") {
-        Command(Key::O,
-                {WriteFile(file, fmt::format(R"({{"pathData": "{}", "settings": {{"version": 2}}, "actions": [{}]}})",
-                                             path, actions))});
-    }
-
-    void Select(int first, int last) {
-        game.Tap(Key::Home);
-        for (int floor = 0; floor < first; ++floor) game.Tap(Key::Right);
-        for (int floor = first; floor < last; ++floor) game.Tap(Key::LeftShift, Key::Right);
-    }
-
     static Vec2 PlaceOf(int floor) { return scnEditor::floor(floor).transform().position(); }
 
     static Vec2 OnScreen(Vec2 world) {
