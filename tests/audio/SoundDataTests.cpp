@@ -21,6 +21,16 @@ protected:
     static JsonObject Members(const std::string& members) { return Json::Parse("{" + members + "}").AsObject(); }
     static scnEditor& editor() { return KRVBase::editor(); }
 
+    // A hitsound that names a sound file in the level's folder.
+    static SoundData SoundOfTheLevel() {
+        const std::filesystem::path file =
+            test::WriteFile("level/tune.ogg", test::ReadFile(Resources::RenderedPath("Music/calibration.ogg")));
+        KRVBase::customLevel().levelPath = file.parent_path() / "main.korvan";
+        SoundData sound = Hitsound();
+        sound.filename = file.filename().string();
+        return sound;
+    }
+
     Driver game{{.scene = std::string(GCNS::sceneEditor)}};
 };
 
@@ -72,11 +82,7 @@ TEST_F(SoundDataTest, WhatIsWrittenReadsBackTheSame) {
 }
 
 TEST_F(SoundDataTest, PreparingLoadsFilesOfTheLevelAndBuiltInSoundsOnce) {
-    const std::filesystem::path song =
-        test::WriteFile("level/tune.ogg", test::ReadFile(Resources::RenderedPath("Music/calibration.ogg")));
-    KRVBase::customLevel().levelPath = song.parent_path() / "main.korvan";
-    SoundData file = Hitsound();
-    file.filename = "tune.ogg";
+    SoundData file = SoundOfTheLevel();
     SoundData kick = Hitsound();
     kick.filename = "sndKick";
     SoundData kickAgain = kick;
@@ -96,11 +102,7 @@ TEST_F(SoundDataTest, PreparingLoadsFilesOfTheLevelAndBuiltInSoundsOnce) {
 
 // The editor's list of what it prepared outlives the sound player's cache, which drops a level's clips.
 TEST_F(SoundDataTest, ASoundPreparedBeforeSucceedsOnlyWhileTheSoundPlayerHasIt) {
-    const std::filesystem::path song =
-        test::WriteFile("level/tune.ogg", test::ReadFile(Resources::RenderedPath("Music/calibration.ogg")));
-    KRVBase::customLevel().levelPath = song.parent_path() / "main.korvan";
-    SoundData first = Hitsound();
-    first.filename = "tune.ogg";
+    SoundData first = SoundOfTheLevel();
     editor().StartTask(first.Prepare());
     ASSERT_TRUE(game.StepUntil([&] { return first.loadSuccessful; }));
 

@@ -5,6 +5,8 @@
 
 #include <pulse/pulseaudio.h>
 
+#include "platform/device/desktop/ServerConnection.h"
+
 namespace twofold {
 namespace {
 
@@ -40,18 +42,10 @@ AudioOutputKind ClassifyOutput(std::string_view bus, std::string_view formFactor
 }
 
 OutputWatcher::OutputWatcher() : loop_(pa_threaded_mainloop_new()) {
-    if (loop_) context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "twofold-orbit");
-    if (!context_) return;
-
-    pa_context_set_state_callback(
-        context_, [](pa_context*, void* self) { static_cast<OutputWatcher*>(self)->OnStateChanged(); }, this);
-    pa_context_set_subscribe_callback(
-        context_,
-        [](pa_context*, pa_subscription_event_type_t, std::uint32_t, void* self) {
-            static_cast<OutputWatcher*>(self)->AskForDefaultOutput();
-        },
-        this);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return;
+    const bool connecting =
+        loop_ &&
+        ConnectToServer<&OutputWatcher::OnStateChanged, &OutputWatcher::AskForDefaultOutput>(loop_, *this, context_);
+    if (!connecting || pa_context_get_state(context_) == PA_CONTEXT_FAILED) return;
     if (pa_threaded_mainloop_start(loop_) < 0) return;
 
     std::unique_lock lock(mutex_);

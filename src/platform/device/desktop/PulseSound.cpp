@@ -5,6 +5,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include "platform/device/desktop/ServerConnection.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SilentOutput.h"
 #include "platform/system/Log.h"
@@ -108,17 +109,8 @@ void PulseSound::Reconnect() {
             this);
     }
     if (context_) pa_context_unref(context_);
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "twofold-orbit");
-    if (!context_) return Lose();
-    pa_context_set_state_callback(
-        context_, [](pa_context*, void* self) { static_cast<PulseSound*>(self)->OnContextState(); }, this);
-    pa_context_set_subscribe_callback(
-        context_,
-        [](pa_context*, pa_subscription_event_type_t, std::uint32_t, void* self) {
-            static_cast<PulseSound*>(self)->TryToPlay();
-        },
-        this);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) Lose();
+    // A connection that fails is a loss, told through its state.
+    if (!ConnectToServer<&PulseSound::OnContextState, &PulseSound::TryToPlay>(loop_, *this, context_)) Lose();
 }
 
 void PulseSound::OnContextState() {

@@ -1,0 +1,30 @@
+// One way to the sound server for all that asks it something: its output, and the stream the game plays into.
+#pragma once
+
+#include <cstdint>
+
+#include <pulse/pulseaudio.h>
+
+namespace twofold {
+
+// Makes `context` a connection on `loop` for `owner`, which hears of each change of the connection's state through
+// `OnState` and of each change that it subscribes to through `OnChange`. False when none can be made. `context` is set
+// before it connects, because a connection that fails at once tells `OnState` so before this returns. The server is
+// never started for it.
+template <auto OnState, auto OnChange, class Owner>
+bool ConnectToServer(pa_threaded_mainloop* loop, Owner& owner, pa_context*& context) {
+    context = pa_context_new(pa_threaded_mainloop_get_api(loop), "twofold-orbit");
+    if (!context) return false;
+    pa_context_set_state_callback(
+        context, [](pa_context*, void* self) { (static_cast<Owner*>(self)->*OnState)(); }, &owner);
+    pa_context_set_subscribe_callback(
+        context,
+        [](pa_context*, pa_subscription_event_type_t, std::uint32_t, void* self) {
+            (static_cast<Owner*>(self)->*OnChange)();
+        },
+        &owner);
+    pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+    return true;
+}
+
+}  // namespace twofold
