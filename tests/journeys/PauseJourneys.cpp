@@ -9,7 +9,6 @@
 #include "foundation/look/Widgets.h"
 #include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
-#include "foundation/util/ParseEnum.h"
 #include "gameplay/control/scrController.h"
 #include "gameplay/results/scrMistakesManager.h"
 #include "menus/pause/PauseMenu.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "support/Programs.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -222,9 +222,12 @@ TEST(PauseMenu, EachLanguageIsNamedInItsOwnFont) {
         run.Click("pauseMenu.settings");
         const PauseArrowButton& row = run.Row(Setting::Language);
         const float labelSize = apparentSize(*row.label);
-        for (size_t step = 0; step < JXString::AvailableLanguages.size(); ++step) {
+        const auto& languages = JXString::AvailableLanguages;
+        const auto speaking =
+            static_cast<size_t>(std::ranges::find(languages, JXString::language()) - languages.begin());
+        for (size_t step = 1; step <= languages.size(); ++step) {
             const std::string name = run.Step(Setting::Language, 1);
-            const SystemLanguage shown = JXUtils::ParseEnum(Persistence::GetLanguage(), SystemLanguage::English);
+            const SystemLanguage shown = languages[(speaking + step) % languages.size()];
             SCOPED_TRACE(fmt::format("{} while speaking {}", EnumName(shown), EnumName(JXString::language())));
             EXPECT_EQ(name, JXString::GetInLanguage("pauseMenu.settings.myLanguage", shown));
             EXPECT_EQ(row.valueLabel->font, JXString::GetFontDataForLanguage(shown).font);
@@ -313,6 +316,39 @@ TEST(PauseMenu, ANewQualityOrLanguageStartsTheLevelOver) {
     EXPECT_TRUE(run.Shows("status.tapToBegin"));
     EXPECT_EQ(Time::scale(), 1);
 }
+
+// A player who steps past a script they cannot read, and leaves without a press, must find their own language at
+// the next start: here its first words, in a process of its own, which knows only what reached the disk.
+class LanguageStep : public testing::TestWithParam<bool> {};
+
+TEST_P(LanguageStep, GreetsTheNextStartOnlyOncePressed) {
+    const bool pressed = GetParam();
+    PausedLevel run("1-1");
+    run.Click("pauseMenu.settings");
+    ASSERT_EQ(run.Step(Setting::Language, 1), "Español");
+    if (pressed) {
+        run.Tap(Key::Return);
+        run.Settle();
+    } else {
+        run.Tap(Key::Escape, 2);
+        EXPECT_FALSE(run.controller().paused);
+    }
+    const SystemLanguage chosen = pressed ? SystemLanguage::Spanish : SystemLanguage::English;
+    EXPECT_EQ(JXString::language(), chosen);
+    run.game.Quit();
+    Persistence::Load();
+    EXPECT_EQ(Persistence::GetLanguage(), EnumName(chosen));
+
+    const test::Outcome again =
+        test::RunProgram({test::ProgramPath("twofold-drive"), "--scene", "scnMobileMenu"}, "step 120\ntexts\n");
+    ASSERT_EQ(again.status, 0) << again.errors;
+    const SystemLanguage other = pressed ? SystemLanguage::English : SystemLanguage::Spanish;
+    EXPECT_THAT(again.output, testing::HasSubstr(JXString::GetInLanguage("intro.tap", chosen)));
+    EXPECT_THAT(again.output, testing::Not(testing::HasSubstr(JXString::GetInLanguage("intro.tap", other))));
+}
+
+INSTANTIATE_TEST_SUITE_P(PauseMenu, LanguageStep, testing::Bool(),
+                         [](const auto& step) { return step.param ? "Pressed" : "LeftWithoutAPress"; });
 
 TEST(PauseMenu, ErasingTakesThreePressesInARowAndFingersReachItOnAPhone) {
     PausedLevel run("1-1");

@@ -104,7 +104,7 @@ void PauseMenu::SelectSettingsMenu(int direction) {
 
 void PauseMenu::PressSelectedRow() {
     const Setting setting = selectedRow().setting;
-    if (setting == Setting::Language) SettingValues::ConfirmLanguageChange();
+    if (setting == Setting::Language) settings_.ConfirmLanguageChange();
     if (setting == Setting::Resolution) settings_.ApplyResolution();
     if (setting == Setting::ClearData) StartTask(ClearDataButtonWasSelected());
 }
@@ -144,7 +144,7 @@ void PauseMenu::UpdateSettingsPage() const {
     infoText->text = JXString::Get(InfoKey());
     applyButton->object().SetActive(setting == Setting::Language || setting == Setting::Resolution);
     applyButton->interactable =
-        setting == Setting::Language ? SettingValues::hasChosenLanguage() : settings_.hasChosenResolution();
+        setting == Setting::Language ? settings_.hasChosenLanguage() : settings_.hasChosenResolution();
     clearDataButton->object().SetActive(setting == Setting::ClearData);
     inputOffsetReset->object().SetActive(setting == Setting::InputOffset && SettingValues::CanResetInputOffset());
 }

@@ -7,7 +7,6 @@
 #include "foundation/GCS.h"
 #include "foundation/save/Persistence.h"
 #include "foundation/strings/JXString.h"
-#include "foundation/util/ParseEnum.h"
 #include "gameplay/control/scrController.h"
 #include "platform/input/Input.h"
 #include "platform/system/Log.h"
@@ -114,10 +113,6 @@ bool HasFullEffects() {
     return Persistence::GetStoredVisualEffects() != VisualEffects::Minimum;
 }
 
-SystemLanguage StoredLanguage() {
-    return JXUtils::ParseEnum(Persistence::GetLanguage(), JXString::FallbackLanguage);
-}
-
 }  // namespace
 
 void SettingValues::BeginVisit() {
@@ -222,7 +217,6 @@ void SettingValues::ChangeFramerate(int direction) {
 void SettingValues::ChangeLanguage(int direction) {
     constexpr int COUNT = JXString::AvailableLanguages.size();
     selectedLanguage_ = (selectedLanguage_ + direction + COUNT) % COUNT;
-    Persistence::SetLanguage(selectedLanguage());
 }
 
 void SettingValues::ChangeOffset(Setting setting, int direction) {
@@ -257,13 +251,14 @@ SystemLanguage SettingValues::selectedLanguage() const {
     return JXString::AvailableLanguages[selectedLanguage_];
 }
 
-bool SettingValues::hasChosenLanguage() {
-    return StoredLanguage() != JXString::language();
+bool SettingValues::hasChosenLanguage() const {
+    return selectedLanguage() != JXString::language();
 }
 
-void SettingValues::ConfirmLanguageChange() {
+// Only here is the language stored: one that was stepped past and never pressed must not greet the next start.
+void SettingValues::ConfirmLanguageChange() const {
     if (!hasChosenLanguage()) return;
-    JXString::ChangeLanguage(StoredLanguage());
+    JXString::ChangeLanguage(selectedLanguage());
     KRVBase::RestartScene();
 }
 

@@ -50,8 +50,8 @@ public:
     bool hasChosenResolution() const;
     void ApplyResolution() const;
     SystemLanguage selectedLanguage() const;
-    static bool hasChosenLanguage();
-    static void ConfirmLanguageChange();
+    bool hasChosenLanguage() const;
+    void ConfirmLanguageChange() const;
 
     // Whether a trusted default for this output differs from the offset in use.
     static bool CanResetInputOffset();
