@@ -148,7 +148,7 @@ TEST(DriveProgram, AnswersEachLineAndWritesPicturesAndSound) {
     EXPECT_EQ(picture.size(), IVec2(800, 600));
     EXPECT_TRUE(ShowsTheLogo(picture));
     constexpr int WAV_HEADER_BYTES = 44;
-    EXPECT_EQ(std::filesystem::file_size(wav), WAV_HEADER_BYTES + 24000 * 2 * sizeof(std::int16_t));
+    EXPECT_EQ(std::filesystem::file_size(wav), WAV_HEADER_BYTES + sizeof(std::int16_t) * 2 * 24000);
 }
 
 TEST(DriveProgram, RefusesSwitchesThatMakeNoSense) {

@@ -36,7 +36,8 @@ protected:
     }
 
     void GiveSong(int seconds) {
-        conductor->song->SetClip(AudioClip::FromSamples("song", {1, 8000}, std::vector<float>(8000 * seconds)));
+        conductor->song->SetClip(
+            AudioClip::FromSamples("song", {1, 8000}, std::vector<float>(8000 * static_cast<std::size_t>(seconds))));
     }
 
     static void LayFloors(std::initializer_list<double> entryTimes) {

@@ -38,6 +38,7 @@ Performance Play(const std::string& notes, const std::string& changes = "") {
 template <typename T>
 std::vector<T> Each(const Track& track, T PlayedNote::*field) {
     std::vector<T> values;
+    values.reserve(track.notes.size());
     for (const PlayedNote& note : track.notes) values.push_back(note.*field);
     return values;
 }

@@ -16,6 +16,7 @@ class PathEditsTest : public KORVAN::LevelModelTest {
 protected:
     std::vector<int> EventFloors() const {
         std::vector<int> floors;
+        floors.reserve(level.levelEvents.size());
         for (const LevelEvent& evnt : level.levelEvents) floors.push_back(evnt.FloorInFile());
         return floors;
     }

@@ -69,7 +69,7 @@ TEST_F(Hud, AFailTellsHowFarTheRunWentAndWhetherThatIsARecord) {
         player.Begin();
         EXPECT_TRUE(player.PlayTo(floor));
         EXPECT_TRUE(game.StepUntil([] { return controller().CheckStateIs(PlayState::Fail2); }));
-        return std::to_string(100 * (floor + 1) / std::ssize(KRVBase::lm().listFloors));
+        return std::to_string(std::ptrdiff_t{floor + 1} * 100 / std::ssize(KRVBase::lm().listFloors));
     };
     const std::string far = failAt(12);
     EXPECT_TRUE(game.FindText("New best: " + far + "%"));

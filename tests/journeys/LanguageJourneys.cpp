@@ -33,7 +33,7 @@ using enum SystemLanguage;
 class EveryScreen : public testing::TestWithParam<SystemLanguage> {
 protected:
     // The language is chosen as the settings page does: saved, then the scene is built again.
-    void Start(std::string scene, Build build = Build::Phone, double settle = 1) {
+    void Start(const std::string& scene, Build build = Build::Phone, double settle = 1) {
         game.emplace(LaunchOptions{.scene = scene, .build = build});
         Persistence::SetAcceptedAgreement(true);
         JXString::ChangeLanguage(GetParam());

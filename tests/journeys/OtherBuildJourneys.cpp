@@ -30,8 +30,8 @@ constexpr IVec2 UP{0, 1}, DOWN{0, -1}, LEFT{-1, 0}, RIGHT{1, 0};
 struct Walker {
     Walker(Build build, const std::string& scene) : game({.scene = scene, .build = build}) { Settle(); }
 
-    static IVec2 tile() { return WorldStats::PivotTile(); }
-    static IVec2 view() { return glm::round(Vec2(scrCamera::instance->transform().position())); }
+    IVec2 tile() const { return WorldStats::PivotTile(); }
+    IVec2 view() const { return glm::round(Vec2(scrCamera::instance->transform().position())); }
     bool Sees(std::string_view key) const { return game.FindText(JXString::Get(key)).has_value(); }
 
     void Settle() { game.StepSeconds(1.5); }

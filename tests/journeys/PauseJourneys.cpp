@@ -28,8 +28,8 @@ using testing::ElementsAre;
 struct PausedLevel {
     explicit PausedLevel(std::string level, Build build = Build::Phone) : game({std::move(level), build}) { Pause(); }
 
-    static scrController& controller() { return KRVBase::controller(); }
-    static PauseMenu& menu() { return *Handle(Stage::Get().FindFirst<PauseMenu>()); }
+    scrController& controller() const { return KRVBase::controller(); }
+    PauseMenu& menu() const { return *Handle(Stage::Get().FindFirst<PauseMenu>()); }
 
     // Waits out an entry's flash, and the wipes of a scene change.
     void Settle() { game.StepSeconds(1.5); }
@@ -67,11 +67,12 @@ struct PausedLevel {
             }
         }
         std::vector<std::string> entries;
+        entries.reserve(byPlace.size());
         for (const auto& [x, text] : byPlace) entries.push_back(text);
         return entries;
     }
 
-    static PauseArrowButton& Row(Setting setting) { return *menu().settingsButtons.at(static_cast<size_t>(setting)); }
+    PauseArrowButton& Row(Setting setting) const { return *menu().settingsButtons.at(static_cast<size_t>(setting)); }
     // With the mouse. Returns the value that the row then shows.
     std::string Step(Setting setting, int steps) {
         Click(*Row(setting).label);
@@ -378,7 +379,7 @@ TEST(PauseMenu, ErasingTakesThreePressesInARowAndFingersReachItOnAPhone) {
 }
 
 TEST(PauseMenu, InACustomWorldItLeadsToTheNextPartAndEffectsStillToggleBothWays) {
-    const auto level = [](std::string name, std::string_view song) {
+    const auto level = [](const std::string& name, std::string_view song) {
         return test::WriteFile(
             name, fmt::format(R"({{"pathData": "RRRR", "actions": [], "settings": {{"song": "{}"}}}})", song));
     };

@@ -27,9 +27,9 @@ struct Session {
     explicit Session(std::string level, int framesPerSecond = 60)
         : game({.scene = std::move(level)}, {.framesPerSecond = framesPerSecond}) {}
 
-    static scrController& controller() { return KRVBase::controller(); }
-    static const std::vector<HitMargin>& judgements() { return controller().mistakesManager->hitMargins; }
-    static double EntryTime(int floor) { return KRVBase::lm().listFloors.at(floor)->entryTime; }
+    scrController& controller() const { return KRVBase::controller(); }
+    const std::vector<HitMargin>& judgements() const { return controller().mistakesManager->hitMargins; }
+    double EntryTime(int floor) const { return KRVBase::lm().listFloors.at(floor)->entryTime; }
 
     bool Reaches(PlayState state) {
         return game.StepUntil([&] { return Singletons::controller && controller().CheckStateIs(state); });

@@ -87,7 +87,7 @@ std::string PathOf(const SceneObject& object) {
     std::string path = object.name;
     for (const SceneObject* above = &object; above; above = above->parent()) {
         if (const scrFloor* floor = above->Get<scrFloor>()) return fmt::format("floor {}/{}", floor->seqID, path);
-        if (above != &object) path = above->name + "/" + path;
+        if (above != &object) path = fmt::format("{}/{}", above->name, path);
     }
     return path;
 }
@@ -215,7 +215,7 @@ std::vector<float> LuminanceGrid(const Image& picture, int columns, int rows) {
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const Pixel pixel = picture.at(x, y);
-            const std::size_t cell = static_cast<std::size_t>(y * rows / size.y * columns + x * columns / size.x);
+            const int cell = y * rows / size.y * columns + x * columns / size.x;
             sums[cell] += 0.2126f * linear(pixel.r) + 0.7152f * linear(pixel.g) + 0.0722f * linear(pixel.b);
             ++counts[cell];
         }

@@ -47,7 +47,8 @@ void IdleOffScreenSprites(benchmark::State& state) {
     AddCamera();
     for (int i = 0; i < state.range(0); ++i) {
         SceneObject& object = SceneObject::Create("Sprite");
-        object.SetPosition(Vec2(70 + i % 400 * 1.5f, i / 400 * 1.5f));
+        const int column = i % 400, row = i / 400;
+        object.SetPosition(Vec2(70 + column * 1.5f, row * 1.5f));
         object.Add<SpriteRenderer>(Sprite::White());
     }
     for (int i = 0; i < WARM_UP_FRAMES; ++i) engine.RunFrame();
@@ -75,8 +76,10 @@ public:
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         for (const GLuint attribute : {0, 1}) {
             glEnableVertexAttribArray(attribute);
-            glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(Vec4),
-                                  reinterpret_cast<void*>(attribute * sizeof(Vec4)));
+            // GL takes the offset into the bound buffer in the clothes of a pointer.
+            // NOLINTNEXTLINE(performance-no-int-to-ptr)
+            const void* offset = reinterpret_cast<const void*>(attribute * sizeof(Vec4));
+            glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(Vec4), offset);
         }
     }
 
@@ -161,8 +164,10 @@ void BusyFrameAgainstBareCalls(benchmark::State& state) {
     SceneObject::Create("Picture").Add<SpriteRenderer>(
         Sprite::FromTexture(Texture::FromImage(picture), {.pivot = {0, 0}, .pixelsPerUnit = 1}));
     std::vector<Sprite> kinds;
+    kinds.reserve(10);
     for (int i = 0; i < 10; ++i) kinds.push_back(Art::FromSvg(BallSvg(i)));
     std::vector<SpriteRenderer*> sprites;
+    sprites.reserve(SPRITES);
     for (int i = 0; i < SPRITES; ++i) {
         sprites.push_back(&SceneObject::Create("Sprite").Add<SpriteRenderer>(kinds[i % kinds.size()]));
     }

@@ -11,7 +11,7 @@ namespace {
 constexpr int BUFFER_FRAMES = 384;
 
 AudioClipPtr Buzz(AudioClip::Format format) {
-    std::vector<float> samples(format.sampleRate * format.channels);
+    std::vector<float> samples(static_cast<size_t>(format.sampleRate) * format.channels);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i % 200) * 1e-4f - 0.01f;
     return AudioClip::FromSamples("buzz", format, std::move(samples));
 }
@@ -29,7 +29,7 @@ void MixOneSecond(benchmark::State& state, AudioClip::Format format, float pitch
         voice.PlayAt(i < Mixer::MAX_AUDIBLE_VOICES ? i * -0.013 : 1e6);
     }
 
-    std::vector<float> buffer(BUFFER_FRAMES * Mixer::CHANNELS);
+    std::vector<float> buffer(size_t{BUFFER_FRAMES} * Mixer::CHANNELS);
     for (auto _ : state) {
         for (int done = 0; done < Mixer::SAMPLE_RATE_HZ; done += BUFFER_FRAMES) mixer.Render(buffer);
         benchmark::DoNotOptimize(buffer.data());

@@ -33,6 +33,7 @@ protected:
 
     static std::vector<std::string> Numbered(int count) {
         std::vector<std::string> names;
+        names.reserve(count);
         for (int i = 0; i < count; ++i) names.push_back("Item " + std::to_string(i));
         return names;
     }

@@ -91,7 +91,9 @@ TEST(SaveFile, ASaveKilledAtAnyMomentLeavesAWholeFile) {
     for (int round = 0; round < 40 || (newest == 0 && round < 400); ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int generation = newest + 1; saver == 0; ++generation) save(generation);
+        if (saver == 0) {
+            for (int generation = newest + 1;; ++generation) save(generation);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

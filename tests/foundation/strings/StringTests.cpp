@@ -116,7 +116,7 @@ Task<> Download(std::optional<bool>* outcome) {
 
 TEST_F(Localisation, TakesTheTranslatorsSheet) {
     test::LoopbackServer server;
-    const auto download = [&](std::string address) {
+    const auto download = [&](const std::string& address) {
         JXConstants::data().addresses.stringSheet = address;
         std::optional<bool> outcome;
         SceneObject::Create("Downloader").Add<Behaviour>().StartTask(Download(&outcome));

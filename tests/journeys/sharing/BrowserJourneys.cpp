@@ -212,6 +212,7 @@ TEST_F(Browser, ACardShowsALongStoryWholeAndScrollsThroughIt) {
     const std::string song = "A Song Whose Name Goes On " + std::string(300, 'o') + " And Ends";
     const std::string artist = "An Artist " + std::string(300, 'a') + " At Last";
     std::vector<std::string> links;
+    links.reserve(12);
     for (int link = 0; link < 12; ++link) links.push_back(fmt::format("https://site{}.test/page", link));
     Shelve("short", "'artist': 'A'");
     Shelve("long", fmt::format("'song': '{}', 'artist': '{}', 'levelDesc': '{}', 'artistLinks': '{}'", song, artist,

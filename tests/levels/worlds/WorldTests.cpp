@@ -82,6 +82,7 @@ TEST(World, LevelsInheritTheHeadAndEffectsFindTheirFloors) {
         section a = 1)");
     const WorldLevel& level = world.levels.at(0);
     std::vector<int> floors;
+    floors.reserve(level.effects.size());
     for (const Placement& effect : level.effects) floors.push_back(effect.floor);
     EXPECT_THAT(floors, ElementsAre(2, 6, 6, 5, 3, 1, 4, 7));
     EXPECT_EQ(level.effects[0].Text("text"), "two words");

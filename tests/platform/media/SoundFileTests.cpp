@@ -33,7 +33,7 @@ TEST(SoundFiles, EveryKindDecodesToTheSampleAndSeeks) {
         EXPECT_EQ(clip->sampleRate(), 44100);
         EXPECT_NEAR(clip->frames(), 44100, 128);
         // Lossy codecs change the level a little; one sample early or late would be off by 0.031.
-        const size_t middle = 2 * 20011;
+        const size_t middle = size_t{2} * 20011;
         EXPECT_LT(LargestDifference(clip->Samples().subspan(middle, 2000), std::span(ideal).subspan(middle)), 0.029f);
 
         AudioReader reader(path);
@@ -67,14 +67,14 @@ TEST(SoundFiles, AProgressiveClipPlaysAtOnceFromAnywhereAndEndsInSilence) {
 
     Mixer mixer;
     Voice voice(mixer);
-    voice.SetClip(ClipLoading::OpenProgressively(path, 30 * 48000));
+    voice.SetClip(ClipLoading::OpenProgressively(path, int64_t{30} * 48000));
     voice.SetTime(19.0);
     voice.Play();
-    std::vector<float> heard(2 * 96000);
+    std::vector<float> heard(size_t{2} * 96000);
     mixer.Render(heard);
 
     EXPECT_EQ(voice.clip()->length(), 30.0);
-    EXPECT_EQ(LargestDifference(heard, whole->Samples().subspan(19 * 96000)), 0.0f);
+    EXPECT_EQ(LargestDifference(heard, whole->Samples().subspan(size_t{19} * 96000)), 0.0f);
     EXPECT_EQ(Peak(std::span(heard).last(90000)), 0.0f);
     BackgroundJobs::SetDeterministic(false);
 }

@@ -32,7 +32,7 @@ protected:
         SceneObject& object = SceneObject::Create("Camera");
         object.SetPosition(Vec3(SIDE / 2, SIDE / 2, -10));
         Camera& added = object.Add<Camera>();
-        added.orthographicSize = SIDE / 2;
+        added.orthographicSize = SIDE / 2.0f;
         return added;
     }
 
@@ -44,7 +44,7 @@ protected:
         return object.Add<T>(sprite);
     }
 
-    static SpriteRenderer& Square(Color color, Vec2 centre = Vec2(SIDE / 2), float side = 16) {
+    static SpriteRenderer& Square(Color color, Vec2 centre = Vec2(SIDE / 2.0f), float side = 16) {
         SpriteRenderer& square = Show(Sprite::White(), centre, Vec2(side));
         square.color = color;
         return square;

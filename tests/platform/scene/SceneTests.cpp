@@ -34,9 +34,10 @@ struct Actor : Behaviour {
 };
 
 class SceneTest : public testing::Test {
-protected:
+public:
     ~SceneTest() override { stage.Clear(); }
 
+protected:
     std::vector<std::string> Run(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             stage.BeginFrame(0.1);

@@ -68,7 +68,10 @@ TEST_F(AudioSourceTest, TheSpectrumShowsItsOwnToneAndNothingElse) {
 
 class ClockHum : public AudioFilter {
     void FilterAudio(std::span<float> samples, double clockSeconds) override {
-        for (size_t i = 0; i < samples.size(); ++i) samples[i] += SineAt(50, clockSeconds + (i / 2) / 48000.0);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const size_t frame = i / 2;
+            samples[i] += SineAt(50, clockSeconds + frame / 48000.0);
+        }
     }
 };
 

@@ -30,9 +30,10 @@ protected:
 
     // What a device does between two frames of the game.
     std::vector<float> Render(int frames, int bufferFrames = 480) {
-        std::vector<float> stereo(frames * 2);
+        const auto samples = [](int count) { return static_cast<size_t>(count) * 2; };
+        std::vector<float> stereo(samples(frames));
         for (int done = 0; done < frames; done += bufferFrames) {
-            mixer.Render(std::span(stereo).subspan(done * 2, std::min(bufferFrames, frames - done) * 2));
+            mixer.Render(std::span(stereo).subspan(samples(done), samples(std::min(bufferFrames, frames - done))));
         }
         return stereo;
     }
@@ -74,7 +75,7 @@ TEST_F(MixerTest, ASongIsWhereTheArithmeticSaysAfterTenMinutes) {
     song.SetPitch(PITCH);
     song.Play();
 
-    std::vector<float> second(RATE * 2);
+    std::vector<float> second(size_t{RATE} * 2);
     for (int i = 0; i < 599; ++i) mixer.Render(second);
     EXPECT_NEAR(599.0 * RATE + PeakIndex(Hear(2 * RATE)), 780.0 / PITCH * RATE, 0.5);
     EXPECT_NEAR(song.time(), 601.0 * PITCH, 1e-6);
@@ -83,7 +84,7 @@ TEST_F(MixerTest, ASongIsWhereTheArithmeticSaysAfterTenMinutes) {
 TEST_F(MixerTest, AHitsoundMeetsItsPlaceInTheSongAfterAPauseAndASeek) {
     constexpr int SONG_RATE = 44100;
     constexpr double BEAT_SECONDS = 2.0;
-    std::vector<float> leftClick(3 * SONG_RATE * 2);
+    std::vector<float> leftClick(size_t{3} * SONG_RATE * 2);
     leftClick[static_cast<size_t>(BEAT_SECONDS * SONG_RATE) * 2] = 0.5f;
     Voice& song = NewVoice(AudioClip::FromSamples("song", {2, SONG_RATE}, leftClick));
     Voice& hit = NewVoice(AudioClip::FromSamples("hit", {}, {0.0f, 0.5f}));
@@ -135,7 +136,7 @@ TEST_F(MixerTest, ResamplingKeepsWhatFitsInPhaseAndRemovesWhatWouldAlias) {
         voice.Stop();
 
         std::vector<float> ideal = Sine(hertz * pitch, 0.1, {1, RATE});
-        if (hertz * pitch > RATE / 2) std::ranges::fill(ideal, 0.0f);
+        if (hertz * pitch > RATE / 2.0) std::ranges::fill(ideal, 0.0f);
         EXPECT_LT(LargestDifference(std::span(heard).subspan(100), std::span(ideal).subspan(100)), 0.0005f)
             << hertz << " Hz from " << clipRate << " Hz at pitch " << pitch;
     }
@@ -333,8 +334,8 @@ TEST_F(MixerTest, RenderingNeverTouchesTheHeap) {
 TEST_F(MixerTest, TheClockRunsForwardWhileVoicesChangeUnderALiveAudioThread) {
     mixer.SetRealTime(true);
     const Mixer::Filter filter = [](std::span<float> samples, double) { samples[0] = 0.0f; };
-    std::jthread audio([&](std::stop_token stop) {
-        std::vector<float> buffer(96 * 2);
+    std::jthread audio([&](const std::stop_token& stop) {
+        std::vector<float> buffer(size_t{96} * 2);
         for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(2))) mixer.Render(buffer);
     });
 

@@ -12,7 +12,7 @@ namespace {
 
 TEST(BackgroundJob, PollingDoesNotWaitAndFailuresReachTheTaker) {
     std::binary_semaphore go(0);
-    BackgroundJob<std::unique_ptr<int>> job([&](std::stop_token) {
+    BackgroundJob<std::unique_ptr<int>> job([&](const std::stop_token&) {
         go.acquire();
         return std::make_unique<int>(7);
     });
@@ -20,13 +20,13 @@ TEST(BackgroundJob, PollingDoesNotWaitAndFailuresReachTheTaker) {
     go.release();
     EXPECT_EQ(*job.Take(), 7);
 
-    BackgroundJob<int> failing([](std::stop_token) -> int { throw std::range_error("no"); });
+    BackgroundJob<int> failing([](const std::stop_token&) -> int { throw std::range_error("no"); });
     EXPECT_THROW(failing.Take(), std::range_error);
 }
 
 TEST(BackgroundJob, OnSimulatedTimeTheFirstPollHasTheOutcome) {
     BackgroundJobs::SetDeterministic(true);
-    BackgroundWork work([](std::stop_token) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    BackgroundWork work([](const std::stop_token&) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
     EXPECT_TRUE(work.ready());
     BackgroundJobs::SetDeterministic(false);
 }
@@ -36,7 +36,7 @@ TEST(BackgroundJob, DroppingAJobAsksItToStopWithoutWaiting) {
     const auto sawStop = std::make_shared<std::promise<bool>>();
     std::future<bool> answer = sawStop->get_future();
     {
-        const BackgroundWork work([sawStop, gone = dropped.get_future().share()](std::stop_token stop) {
+        const BackgroundWork work([sawStop, gone = dropped.get_future().share()](const std::stop_token& stop) {
             gone.wait();
             sawStop->set_value(stop.stop_requested());
         });
@@ -49,9 +49,9 @@ TEST(BackgroundJob, DroppingAJobAsksItToStopWithoutWaiting) {
 TEST(BackgroundJob, WaitingForDroppedJobsLetsKeptOnesRunOn) {
     const auto droppedEnded = std::make_shared<std::atomic<bool>>(false);
     const auto keepGoing = std::make_shared<std::binary_semaphore>(0);
-    BackgroundWork kept([keepGoing](std::stop_token) { keepGoing->acquire(); });
+    BackgroundWork kept([keepGoing](const std::stop_token&) { keepGoing->acquire(); });
     {
-        const BackgroundWork dropped([droppedEnded](std::stop_token stop) {
+        const BackgroundWork dropped([droppedEnded](const std::stop_token& stop) {
             while (!stop.stop_requested()) std::this_thread::yield();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             *droppedEnded = true;

@@ -37,8 +37,10 @@ TEST(Files, AWriteKilledAtAnyMomentLeavesAWholeFile) {
     for (int round = 0; round < 40; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        while (writer == 0) {
-            for (const std::string& version : versions) Files::Write(file, version);
+        if (writer == 0) {
+            for (;;) {
+                for (const std::string& version : versions) Files::Write(file, version);
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
         kill(writer, SIGKILL);

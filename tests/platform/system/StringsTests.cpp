@@ -44,7 +44,7 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
 
 TEST(Collation, OrdersByLetterBeforeAccentAndCase) {
     std::vector<std::string> names{"zebra", "Éclair", "Apple", "eclair", "apple", "Fig"};
-    std::ranges::sort(names, [](const auto& a, const auto& b) { return Collation::Compare(a, b) < 0; });
+    std::ranges::sort(names, [](const auto& a, const auto& b) { return std::is_lt(Collation::Compare(a, b)); });
     EXPECT_THAT(names, ElementsAre("apple", "Apple", "eclair", "Éclair", "Fig", "zebra"));
     EXPECT_EQ(Collation::Lower("ÉЖ"), "éж");
 }

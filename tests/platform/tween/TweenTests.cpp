@@ -8,9 +8,10 @@ namespace twofold {
 namespace {
 
 class TweenTest : public testing::Test {
-protected:
+public:
     ~TweenTest() override { Stage::Get().Clear(); }
 
+protected:
     static void Run(double seconds) {
         for (int frame = 0; frame < RoundToInt(seconds * 20); ++frame) {
             Stage::Get().BeginFrame(0.05);

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 class Pointing : public test::InterfaceTest {
 protected:
-    Button& AddButton(Box& box, std::string name = "click") {
+    Button& AddButton(Box& box, const std::string& name = "click") {
         Button& button = box.Add<Button>();
         button.clicked.Connect(root, [this, name] { events.push_back(name); });
         return button;

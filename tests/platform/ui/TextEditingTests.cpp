@@ -8,8 +8,8 @@ namespace {
 TEST(TextEditing, KeepsWhatTheRulesAllow) {
     const struct {
         TextRules rules;
-        const char* typed;
-        const char* kept;
+        const char* typed = "";
+        const char* kept = "";
     } cases[] = {{{}, "a\r\nb\tc\x01", "a b c"},
                  {{.multiline = true}, "a\r\nb", "a\nb"},
                  {{.characterLimit = 3}, "星の軌道", "星の軌"},

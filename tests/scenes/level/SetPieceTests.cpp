@@ -153,6 +153,7 @@ std::vector<ScreenFilter*> BackgroundFilters() {
 
 std::vector<bool> Enabled(const std::vector<ScreenFilter*>& filters) {
     std::vector<bool> enabled;
+    enabled.reserve(filters.size());
     for (const ScreenFilter* filter : filters) enabled.push_back(filter && filter->enabled());
     return enabled;
 }

@@ -20,7 +20,7 @@ struct Context {
     const Chord& chord;
     const Chord& nextChord;
     PitchSet key;
-    int lowest;
+    int lowest = 0;
     const Statement& pattern;
 };
 
