@@ -48,9 +48,14 @@ bool PressesUntilTheSongIsHeard(const std::string& card = "card") {
 // The game in level 1-1 on the test's display, its log in a file.
 class GameWithSound {
 public:
-    void Start() {
+    // With no driver named, the game chooses between its own output and SDL's.
+    void Start(const char* sdlDriver = "pulseaudio") {
         display_ = test::StartVirtualDisplay();
-        setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+        if (sdlDriver) {
+            setenv("SDL_AUDIODRIVER", sdlDriver, 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
         game_ = Process::Start(
             {"sh", "-c", "exec \"$0\" --scene 1-1 2>\"$1\"", test::ProgramPath("twofold-orbit"), log_.string()});
         Send({"search", "--sync", "--name", "Twofold Orbit", "windowfocus"});
@@ -141,6 +146,50 @@ TEST(GameProgram, PlaysOnThroughTheSoundServerCrashingAndUsesTheNextOne) {
     sound.PlugIn();
     EXPECT_TRUE(PressesUntilTheSongIsHeard()) << "The next server was not used";
     EXPECT_EQ(game.LossesLogged(), 1);
+    game.ExpectToEndWell();
+}
+
+bool PlaysItsOwnStreamOn(const std::string& card) {
+    return test::Eventually(
+        [&] { return SoundServer::StreamNamesOn(card) == std::vector<std::string>{"Twofold Orbit"}; });
+}
+
+// A server that is stopped takes connections and answers nothing, as one that is slow to start does. The game starts
+// all the same, plays silently, and then on the server; it never leaves the server to SDL, whose output would not
+// survive the server going.
+TEST(GameProgram, StartsWithoutWaitingForASoundServerThatDoesNotAnswerAndPlaysOnItOnceItDoes) {
+    SoundServer sound;
+    sound.PlugIn();
+    sound.Freeze();
+    GameWithSound game;
+    game.Start(nullptr);
+    Send({"key", "space", "sleep", "0.5"});
+    EXPECT_TRUE(KeepsMoving());
+
+    sound.Thaw();
+    EXPECT_TRUE(PlaysItsOwnStreamOn("card")) << "The server was left to another output";
+    EXPECT_TRUE(PressesUntilTheSongIsHeard());
+
+    sound.Kill();
+    sound.Restart();
+    sound.PlugIn();
+    EXPECT_TRUE(PlaysItsOwnStreamOn("card")) << "The server that came back was not used";
+    game.ExpectToEndWell();
+}
+
+// Nothing to play into at first: no server, and no device for SDL either.
+TEST(GameProgram, TakesASoundServerThatStartsAfterIt) {
+    setenv("XDG_RUNTIME_DIR", test::Home().c_str(), 1);
+    setenv("PULSE_SERVER", ("unix:" + (test::Home() / "sound-server").string()).c_str(), 1);
+    setenv("ALSA_CONFIG_PATH", test::WriteFile("alsa.conf", "").c_str(), 1);
+    GameWithSound game;
+    game.Start(nullptr);
+    ASSERT_TRUE(test::Eventually([&] { return game.Logged("no sound device"); }));
+
+    SoundServer sound;
+    sound.PlugIn();
+    EXPECT_TRUE(PlaysItsOwnStreamOn("card")) << "The server that started later was not used";
+    EXPECT_TRUE(PressesUntilTheSongIsHeard());
     game.ExpectToEndWell();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -25,6 +26,11 @@ SoundServer::SoundServer() : socket_(Home() / "sound-server") {
     Start();
 }
 
+// A stopped server would take its time to end.
+SoundServer::~SoundServer() {
+    if (server_) Thaw();
+}
+
 void SoundServer::Start() {
     server_ = Process::Start({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
                               "--log-target=stderr", "--log-level=error", "-L",
@@ -39,7 +45,8 @@ bool SoundServer::Control(const std::vector<std::string>& arguments) {
 }
 
 void SoundServer::PlugIn(const std::string& card) {
-    ASSERT_TRUE(Control({"load-module", "module-null-sink", "sink_name=" + card, "norewinds=1"}));
+    ASSERT_TRUE(Control({"load-module", "module-null-sink", "sink_name=" + card,
+                         "sink_properties=device.description=" + card, "norewinds=1"}));
 }
 
 void SoundServer::Unplug() {
@@ -56,25 +63,47 @@ void SoundServer::Restart() {
     Start();
 }
 
+void SoundServer::Freeze() {
+    kill(server_->id(), SIGSTOP);
+}
+
+void SoundServer::Thaw() {
+    kill(server_->id(), SIGCONT);
+}
+
 std::string SoundServer::DefaultOutput() {
     const std::string name(Strings::Trim(RunProgram({"pactl", "get-default-sink"}).output));
     return name == "(null)" ? "" : name;
 }
 
 int SoundServer::StreamsOn(const std::string& card) {
+    return static_cast<int>(StreamNamesOn(card).size());
+}
+
+// The long listing, in no language but its own, gives each stream as a block that begins "Sink Input #", with its
+// output's index in "Sink: " and its quoted name in "media.name = ".
+std::vector<std::string> SoundServer::StreamNamesOn(const std::string& card) {
     const Outcome sinks = RunProgram({"pactl", "list", "short", "sinks"});
     std::string index;
     for (const std::string& line : Strings::Split(sinks.output, '\n')) {
         const auto fields = Strings::Split(line, '\t');
         if (fields.size() > 1 && fields[1] == card) index = fields[0];
     }
-    if (index.empty()) return 0;
-    int streams = 0;
-    for (const std::string& line : Strings::Split(RunProgram({"pactl", "list", "short", "sink-inputs"}).output, '\n')) {
-        const auto fields = Strings::Split(line, '\t');
-        streams += fields.size() > 1 && fields[1] == index;
+    std::vector<std::string> names;
+    if (index.empty()) return names;
+    bool onCard = false;
+    for (const std::string& line :
+         Strings::Split(RunProgram({"env", "LC_ALL=C", "pactl", "list", "sink-inputs"}).output, '\n')) {
+        const std::string_view text = Strings::Trim(line);
+        if (text.starts_with("Sink Input #")) onCard = false;
+        if (text.starts_with("Sink: ")) onCard = text.substr(6) == index;
+        constexpr std::string_view NAME = "media.name = ";
+        if (!onCard || !text.starts_with(NAME)) continue;
+        std::string_view name = text.substr(NAME.size());
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+        names.emplace_back(name);
     }
-    return streams;
+    return names;
 }
 
 int SoundServer::Loudest(const std::string& card) {

@@ -10,6 +10,7 @@
 #include "platform/device/desktop/Machine.h"
 #include "platform/device/desktop/OutputWatcher.h"
 #include "platform/device/desktop/PulseSound.h"
+#include "platform/device/desktop/ServerConnection.h"
 #include "platform/device/sdl/SdlDisplay.h"
 #include "platform/device/sdl/SdlInput.h"
 #include "platform/device/sdl/SdlPads.h"
@@ -41,14 +42,16 @@ void SetHints(const std::string& title) {
     SDL_setenv("PULSE_LATENCY_MSEC", "20", /*overwrite=*/0);
 }
 
-// The game's own output while a sound server answers, so that SDL never starts its audio and its watch over the
-// server's outputs, which does not survive the last one going. SDL's for machines without a server, and for a driver
-// that was asked for by name.
+// The game's own output whenever there is a sound server, even one that is slow or does not answer yet, so that SDL
+// never starts its audio and its watch over the server's outputs, which does not survive the last one going, and never
+// holds up the start waiting for the server. SDL's for machines without a server, and for a driver that was asked for
+// by name. A game that found neither a server nor a device looks for a server now and then, and takes it.
 class SoundOutput {
 public:
     SoundOutput() {
         const char* driver = SDL_getenv("SDL_AUDIODRIVER");
-        if (!driver || !*driver || std::string_view(driver) == "pulseaudio") own_ = PulseSound::Connect();
+        mayUseOwn_ = !driver || !*driver || std::string_view(driver) == "pulseaudio";
+        if (mayUseOwn_) own_ = PulseSound::Connect();
         if (!own_) sdl_.emplace();
     }
 
@@ -57,12 +60,22 @@ public:
     }
 
     void BeginFrame() {
-        if (own_) own_->ReportLosses();
+        if (own_) return own_->ReportLosses();
+        if (!mayUseOwn_ || sdl_->hasDevice() || Clock::now() < nextLook_) return;
+        // Looking costs one refused connection on this machine.
+        nextLook_ = Clock::now() + RETRY_PERIOD;
+        if (!SoundServerIsThere()) return;
+        // SDL's silent thread ends before the new output's starts: only one may run the mixer.
+        sdl_.reset();
+        own_ = PulseSound::Connect(/*waitForFirstSound=*/false);
+        if (!own_) sdl_.emplace();
     }
 
 private:
+    bool mayUseOwn_ = false;
     std::unique_ptr<PulseSound> own_;
     std::optional<SdlSound> sdl_;
+    Clock::time_point nextLook_;
 };
 
 // Releases and moves still pass while a dialog is open, so that nothing stays held.

@@ -1,15 +1,21 @@
-// The game's own output on a real sound server whose null sinks are plugged in and unplugged as cards. The server's
-// thread, the silent one and the main thread meet here.
+// The game's own output and its watch over the outputs on a real sound server whose null sinks are plugged in and
+// unplugged as cards. The server's threads, the silent one and the main thread meet here.
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include "platform/device/desktop/OutputWatcher.h"
 #include "platform/device/desktop/PulseSound.h"
 #include "platform/sound/Mixer.h"
 #include "support/ClockPace.h"
+#include "support/Programs.h"
 #include "support/SoundServer.h"
 #include "support/TestSupport.h"
 
@@ -77,14 +83,71 @@ TEST_F(PulseSoundTest, FollowsTheOutputThroughLossesOfTheLastCardAndOfTheServer)
 TEST_F(PulseSoundTest, PlaysSilentlyInTimeOnAServerWithoutOutputs) {
     const auto sound = PulseSound::Connect();
     ASSERT_NE(sound, nullptr);
-    EXPECT_EQ(test::TimesLogged("no sound device"), 1);
+    ASSERT_TRUE(FollowUntil(*sound, [] { return test::TimesLogged("no sound device") == 1; }));
     test::ExpectClockToKeepTime();
 }
 
-TEST_F(PulseSoundTest, IsNotToBeHadWithoutAServer) {
-    setenv("PULSE_SERVER", ("unix:" + (test::Home() / "nowhere").string()).c_str(), 1);
-    EXPECT_EQ(PulseSound::Connect(), nullptr);
+// A stopped server still takes connections, as one that is busy starting does, and answers nothing.
+TEST_F(PulseSoundTest, PlaysSilentlyInTimeUntilTheServerAnswersThenOnItsOutput) {
+    server.PlugIn();
+    server.Freeze();
+    const auto sound = PulseSound::Connect();
+    ASSERT_NE(sound, nullptr) << "A server that does not answer yet is a server all the same";
+    test::ExpectClockToKeepTime();
+
+    server.Thaw();
+    ExpectToPlayInto(*sound, "card");
     EXPECT_EQ(test::TimesLogged("no sound device"), 0);
+}
+
+// The address of a server that has gone, or that nobody ever listened on.
+TEST_F(PulseSoundTest, IsNotToBeHadWithoutAServer) {
+    const std::filesystem::path abandoned = test::Home() / "abandoned";
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    abandoned.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(socket);
+
+    for (const std::filesystem::path& path : {test::Home() / "nowhere", abandoned}) {
+        setenv("PULSE_SERVER", ("unix:" + path.string()).c_str(), 1);
+        EXPECT_EQ(PulseSound::Connect(), nullptr) << path;
+    }
+    EXPECT_EQ(test::TimesLogged("no sound device"), 0);
+}
+
+// The watcher shares the output's way to the server, and must come back with it.
+class OutputWatcherOnAServer : public testing::Test {
+protected:
+    static bool Names(const OutputWatcher& watcher, const std::string& card) {
+        return test::Eventually([&] { return watcher.output().name == card; });
+    }
+
+    SoundServer server;
+};
+
+TEST_F(OutputWatcherOnAServer, FollowsTheDefaultOutputThroughRestartsOfTheServer) {
+    server.PlugIn("headset");
+    const OutputWatcher watcher;
+    ASSERT_TRUE(Names(watcher, "headset"));
+
+    for (const std::string next : {"card", "headset"}) {
+        server.Kill();
+        ASSERT_TRUE(Names(watcher, "")) << "The loss of the server went unseen";
+        EXPECT_EQ(watcher.output(), AudioOutputInfo{});
+        server.Restart();
+        server.PlugIn(next);
+        EXPECT_TRUE(Names(watcher, next)) << "The server that came back was not asked";
+    }
+}
+
+TEST_F(OutputWatcherOnAServer, HearsAServerThatAnswersLate) {
+    server.PlugIn();
+    server.Freeze();
+    const OutputWatcher watcher;
+    EXPECT_EQ(watcher.output(), AudioOutputInfo{});
+    server.Thaw();
+    EXPECT_TRUE(Names(watcher, "card"));
 }
 
 }  // namespace

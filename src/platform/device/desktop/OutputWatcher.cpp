@@ -42,10 +42,20 @@ AudioOutputKind ClassifyOutput(std::string_view bus, std::string_view formFactor
 }
 
 OutputWatcher::OutputWatcher() : loop_(pa_threaded_mainloop_new()) {
-    const bool connecting =
-        loop_ &&
-        ConnectToServer<&OutputWatcher::OnStateChanged, &OutputWatcher::AskForDefaultOutput>(loop_, *this, context_);
-    if (!connecting || pa_context_get_state(context_) == PA_CONTEXT_FAILED) return;
+    if (!loop_) return;
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    const timeval due = RetryTime();
+    retry_ = api->time_new(
+        api, &due,
+        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
+            static_cast<OutputWatcher*>(self)->OnRetry();
+        },
+        this);
+    if (SoundServerIsThere()) {
+        Reconnect();
+    } else {
+        Publish(nullptr);
+    }
     if (pa_threaded_mainloop_start(loop_) < 0) return;
 
     std::unique_lock lock(mutex_);
@@ -55,6 +65,7 @@ OutputWatcher::OutputWatcher() : loop_(pa_threaded_mainloop_new()) {
 OutputWatcher::~OutputWatcher() {
     if (!loop_) return;
     pa_threaded_mainloop_stop(loop_);
+    if (retry_) pa_threaded_mainloop_get_api(loop_)->time_free(retry_);
     if (context_) {
         pa_context_disconnect(context_);
         pa_context_unref(context_);
@@ -67,9 +78,27 @@ AudioOutputInfo OutputWatcher::output() const {
     return output_;
 }
 
+// The server's thread, or the owner before it runs, from here on.
+
+void OutputWatcher::Reconnect() {
+    if (context_) pa_context_unref(context_);
+    if (!ConnectToServer<&OutputWatcher::OnStateChanged, &OutputWatcher::AskForDefaultOutput>(loop_, *this, context_)) {
+        Publish(nullptr);
+    }
+}
+
+// A server that went away tells nothing more; only one that can be seen is asked again, so a machine without any is
+// left in peace.
+void OutputWatcher::OnRetry() {
+    const pa_context_state_t state = context_ ? pa_context_get_state(context_) : PA_CONTEXT_FAILED;
+    if ((state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) && SoundServerIsThere()) Reconnect();
+    const timeval due = RetryTime();
+    pa_threaded_mainloop_get_api(loop_)->time_restart(retry_, &due);
+}
+
 void OutputWatcher::OnStateChanged() {
     const pa_context_state_t state = pa_context_get_state(context_);
-    if (state == PA_CONTEXT_FAILED) Publish(nullptr);
+    if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) Publish(nullptr);
     if (state != PA_CONTEXT_READY) return;
 
     const auto changes = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER);

@@ -1,4 +1,5 @@
-// Follows the sound server's default output on a thread of its own. PulseAudio and PipeWire both answer.
+// Follows the sound server's default output on a thread of its own, through the server going away and coming back.
+// PulseAudio and PipeWire both answer.
 #pragma once
 
 #include <condition_variable>
@@ -10,6 +11,7 @@
 struct pa_context;
 struct pa_sink_info;
 struct pa_threaded_mainloop;
+struct pa_time_event;
 
 namespace twofold {
 
@@ -18,21 +20,26 @@ AudioOutputKind ClassifyOutput(std::string_view bus, std::string_view formFactor
 
 class OutputWatcher {
 public:
-    // Waits a moment for the first answer, because the calibration is chosen at start-up.
+    // Waits a moment for the first answer, because the calibration is chosen at start-up; a server that is slower is
+    // heard when it answers.
     OutputWatcher();
     ~OutputWatcher();
     OutputWatcher(const OutputWatcher&) = delete;
     OutputWatcher& operator=(const OutputWatcher&) = delete;
 
-    // A nameless speaker when there is no server.
+    // A nameless speaker while there is no server, or none that answers.
     AudioOutputInfo output() const;
 
 private:
+    void Reconnect();
+    void OnRetry();
     void OnStateChanged();
     void AskForDefaultOutput();
     void Publish(const pa_sink_info* sink);
 
     pa_threaded_mainloop* loop_ = nullptr;
+    pa_time_event* retry_ = nullptr;
+    // Owned by the server's thread once it runs.
     pa_context* context_ = nullptr;
 
     mutable std::mutex mutex_;

@@ -17,12 +17,9 @@ constexpr std::size_t BLOCK_BYTES = std::size_t{OUTPUT_BUFFER_FRAMES} * Mixer::C
 // Less and the server runs dry whenever the machine is busy. Calibration absorbs a little more delay; it cannot absorb
 // drop-outs.
 constexpr std::chrono::milliseconds LATENCY{20};
-// Far above what a busy machine takes to answer; a machine without a server refuses at once.
-constexpr std::chrono::milliseconds CONNECTION_PATIENCE{2000};
-// The calibration is chosen at start-up, on the output in use.
+// The calibration is chosen at start-up, on the output in use. A server that takes longer is not waited for, since
+// the game must draw whatever the server does.
 constexpr std::chrono::milliseconds FIRST_SOUND_PATIENCE{500};
-// How soon a lost server is asked again, and the default output looked for without being told of it.
-constexpr std::chrono::milliseconds RETRY_PERIOD{500};
 
 void Forget(pa_operation* operation) {
     if (operation) pa_operation_unref(operation);
@@ -32,46 +29,34 @@ pa_usec_t Microseconds(std::chrono::milliseconds time) {
     return static_cast<pa_usec_t>(std::chrono::microseconds(time).count());
 }
 
-// The main loop's timers run on the wall clock.
-timeval RetryTime() {
-    timeval now{};
-    pa_gettimeofday(&now);
-    return *pa_timeval_add(&now, Microseconds(RETRY_PERIOD));
-}
-
 const pa_sample_spec FORMAT{PA_SAMPLE_FLOAT32NE, Mixer::SAMPLE_RATE_HZ, Mixer::CHANNELS};
 
 }  // namespace
 
-std::unique_ptr<PulseSound> PulseSound::Connect() {
+std::unique_ptr<PulseSound> PulseSound::Connect(bool waitForFirstSound) {
+    if (!SoundServerIsThere()) return nullptr;
     std::unique_ptr<PulseSound> sound(new PulseSound);
-    if (!sound->Start()) return nullptr;
+    if (!sound->Start(waitForFirstSound)) return nullptr;
     sound->ReportLosses();
     return sound;
 }
 
 PulseSound::PulseSound() : loop_(pa_threaded_mainloop_new()) {}
 
-// Waits for the first connection, then for the first sound or the news that there is no output.
-bool PulseSound::Start() {
+// A connection that fails, or a server that never answers, leaves the silent thread playing and the retries asking.
+bool PulseSound::Start(bool waitForFirstSound) {
     if (!loop_) return false;
     Mixer::Get().SetRealTime(true);
     silentOutput_ = std::jthread(PlaySilently);
     pa_threaded_mainloop_lock(loop_);
     Reconnect();
     pa_threaded_mainloop_unlock(loop_);
-    if (!context_ || pa_threaded_mainloop_start(loop_) < 0) return false;
+    if (pa_threaded_mainloop_start(loop_) < 0) return false;
 
-    std::unique_lock lock(mutex_);
-    settledChanged_.wait_for(lock, CONNECTION_PATIENCE, [this] { return answered_; });
-    lock.unlock();
-    pa_threaded_mainloop_lock(loop_);
-    const bool connected = pa_context_get_state(context_) == PA_CONTEXT_READY;
-    pa_threaded_mainloop_unlock(loop_);
-    if (!connected) return false;
-
-    lock.lock();
-    settledChanged_.wait_for(lock, FIRST_SOUND_PATIENCE, [this] { return settled_; });
+    if (waitForFirstSound) {
+        std::unique_lock lock(mutex_);
+        settledChanged_.wait_for(lock, FIRST_SOUND_PATIENCE, [this] { return settled_; });
+    }
     return true;
 }
 
@@ -116,7 +101,6 @@ void PulseSound::Reconnect() {
 void PulseSound::OnContextState() {
     const pa_context_state_t state = pa_context_get_state(context_);
     if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) Lose();
-    if (state == PA_CONTEXT_READY || state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) Answer();
     if (state != PA_CONTEXT_READY) return;
 
     const auto changes = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER);
@@ -202,12 +186,6 @@ void PulseSound::DropStream() {
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(std::exchange(stream_, nullptr));
-}
-
-void PulseSound::Answer() {
-    const std::scoped_lock lock(mutex_);
-    answered_ = true;
-    settledChanged_.notify_all();
 }
 
 void PulseSound::Settle() {

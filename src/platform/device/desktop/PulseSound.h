@@ -1,4 +1,5 @@
-// Keeps the mixer running in real time through the sound server's default output or, while it has none, into nothing.
+// Keeps the mixer running in real time through the sound server's default output or, while it has none or has not
+// answered yet, into nothing.
 //
 // Everything that the server tells happens on one thread of its own, which also renders into the stream. While there is
 // no stream, a silent thread renders at the wall clock's pace; only one of the two runs the mixer at a time.
@@ -24,8 +25,10 @@ namespace twofold {
 
 class PulseSound {
 public:
-    // Empty when no sound server answers.
-    static std::unique_ptr<PulseSound> Connect();
+    // Empty when there is no sound server at all. Never waits for one that is slow to answer: it plays silently until
+    // the server does. At start-up a moment is given to a server that answers at once, so that the first sound already
+    // goes out on its output; `waitForFirstSound` false gives none.
+    static std::unique_ptr<PulseSound> Connect(bool waitForFirstSound = true);
 
     ~PulseSound();
     PulseSound(const PulseSound&) = delete;
@@ -36,7 +39,7 @@ public:
 
 private:
     PulseSound();
-    bool Start();
+    bool Start(bool waitForFirstSound);
 
     void Reconnect();
     void OnContextState();
@@ -47,7 +50,6 @@ private:
     void OnWritable(std::size_t bytes);
     void Lose();
     void DropStream();
-    void Answer();
     void Settle();
 
     pa_threaded_mainloop* loop_ = nullptr;
@@ -66,7 +68,6 @@ private:
 
     std::mutex mutex_;
     std::condition_variable settledChanged_;
-    bool answered_ = false;
     bool settled_ = false;
 };
 

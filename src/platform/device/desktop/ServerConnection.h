@@ -1,11 +1,24 @@
 // One way to the sound server for all that asks it something: its output, and the stream the game plays into.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include <pulse/pulseaudio.h>
 
 namespace twofold {
+
+// How soon a lost server is asked again, and the default output looked for without being told of it.
+constexpr std::chrono::milliseconds RETRY_PERIOD{500};
+
+// RETRY_PERIOD from now, on the wall clock that the main loop's timers run on.
+timeval RetryTime();
+
+// Whether a sound server listens where clients look for one: the addresses in PULSE_SERVER, else the socket in the
+// user's runtime folder and the system's. One that is slow or does not answer at all counts; a socket that nobody
+// listens on does not. A server elsewhere on the network always counts, since it cannot be asked without waiting.
+// Takes no time worth mentioning.
+bool SoundServerIsThere();
 
 // Makes `context` a connection on `loop` for `owner`, which hears of each change of the connection's state through
 // `OnState` and of each change that it subscribes to through `OnChange`. False when none can be made. `context` is set

@@ -15,6 +15,9 @@ public:
     // Notices devices coming and going.
     void Follow(const SDL_Event& event);
 
+    // False while it plays silently.
+    bool hasDevice() const { return device_ != 0; }
+
 private:
     void Start();
     void Stop();
