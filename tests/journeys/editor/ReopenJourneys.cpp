@@ -10,6 +10,8 @@ namespace twofold::test {
 namespace {
 
 constexpr float TILE = 1.5f;
+// The finest step of a track shift that a level plays, halved.
+constexpr float HALF_A_TENTH = TILE / 20;
 // Twenty floors in a straight line.
 constexpr std::string_view STRAIGHT = "RRRRRRRRRRRRRRRRRRR";
 
@@ -143,6 +145,39 @@ TEST_F(Reopening, FloorsAreInTheirPlacesHoweverAnAltDragEnds) {
         const Vec2 dropped = PlaceOf(next) + Vec2(0, TILE);
         AltDrag(next, {0, TILE});
         EXPECT_THAT(std::tuple(PlaceOf(next), dropped), IsNear());
+        ExpectAsReopened();
+    }
+}
+
+// A level plays its track shifts to a tenth of a tile. A drag that ends on a half of a tenth, past a floor that a shift
+// already moved, is where a shift a hair short of the half would be shown rounded down and written as the half.
+TEST_F(Reopening, AnAltDragOntoAHalfOfATenthIsShownAsTheFileHasIt) {
+    struct Case {
+        std::string name;
+        std::string path;
+        // A shift of the track, in tiles, on the floor before the dragged one.
+        Vec2 shiftBefore;
+        int dragged;
+        // In pixels, downwards: 27 is a quarter of a tile at the editor's first zoom.
+        Vec2 move;
+    };
+    const Case cases[] = {
+        {"the last floor, across", "RRR", {0.4f, 0}, 3, {27, 0}},
+        {"a floor with one after it", "RRRRR", {0.4f, 0}, 3, {27, 0}},
+        {"the last floor, upwards", "RRRR", {0, 0.2f}, 4, {0, -27}},
+    };
+    for (const Case& drag : cases) {
+        SCOPED_TRACE(drag.name);
+        Open(drag.path, fmt::format(R"({{"floor": {}, "eventType": "PositionTrack", "positionOffset": [{}, {}]}})",
+                                    drag.dragged - 1, drag.shiftBefore.x, drag.shiftBefore.y));
+        Select(drag.dragged, drag.dragged);
+        Settle();
+        const float worldPerPixel = 2 * scnEditor::camera().orthographicSize / static_cast<float>(Screen::height());
+        const Vec2 letGoAt = PlaceOf(drag.dragged) + Vec2(drag.move.x, -drag.move.y) * worldPerPixel;
+        Grab(drag.dragged);
+        MoveTo(drag.move);
+        LetGo();
+        EXPECT_LE(glm::distance(PlaceOf(drag.dragged), letGoAt), HALF_A_TENTH + 0.001f);
         ExpectAsReopened();
     }
 }
