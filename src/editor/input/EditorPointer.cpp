@@ -50,12 +50,11 @@ Vec2 ShiftBetween(int from, int to) {
 
 }  // namespace
 
-void EditorPointer::Update() {
+void EditorPointer::Update(bool released) {
     // One frame can hold the end of one press and the start of the next, or both ends of one.
-    const bool ended = ReleaseIfLetGo();
     if (Input::WentDown(Key::MouseLeft)) {
         Press();
-        if (!ended && Input::WentUp(Key::MouseLeft)) Release();
+        if (!released && Input::WentUp(Key::MouseLeft)) Release();
     } else {
         Hold();
     }
