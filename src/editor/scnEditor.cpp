@@ -147,10 +147,12 @@ void scnEditor::HandleInput() {
     ZoomByWheel();
     if (playMode()) return;
 
+    // Before the keys, so that a command in the frame that ends a drag acts on the level with the drag.
+    const bool released = pointer.ReleaseIfLetGo();
     if (!ui::KeyboardIsTaken() && !popups->showingPopup()) EditorKeys::Run(*this);
     if (playMode()) return;
     if (Input::wheel() != Vec2(0) || Input::WentUp(Key::MouseLeft)) popups->HidePropertyHelp();
-    pointer.Update();
+    pointer.Update(released);
 }
 
 void scnEditor::HandleEscape() {
@@ -169,8 +171,6 @@ void scnEditor::Play() {
     if (!possible || playAwaitsSong_) return;
 
     selectedFloorCached_ = selection.single().value_or(0);
-    // A drag let go in this frame is kept: the path is about to be rebuilt, which would drop it.
-    pointer.ReleaseIfLetGo();
     ui::ClearFocus();
     panels->CloseMenus();
     selection.DeselectFloors();

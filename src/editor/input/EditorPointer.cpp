@@ -7,6 +7,7 @@
 #include "editor/view/EventMarkers.h"
 #include "gameplay/floors/scrFloor.h"
 #include "levels/custom/CustomLevel.h"
+#include "levels/model/PropertyValue.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -32,21 +33,28 @@ std::vector<int> FloorsAtMouse() {
     return numbers;
 }
 
-// How far a floor lies from where the path puts it, in tiles. Nothing before floor 0 is displaced.
+// How far a floor lies from where the path puts it, in the tenths of a tile that a level plays. Nothing before floor 0
+// is displaced.
 Vec2 Displacement(int number) {
     if (number < 0) return Vec2(0);
     const scrFloor& floor = scnEditor::floor(number);
-    return Vec2(floor.transform().position() - floor.startPos) / CustomLevel::GetTileSize();
+    return KORVAN::RoundedToOneDecimal(Vec2(floor.transform().position() - floor.startPos) /
+                                       CustomLevel::GetTileSize());
+}
+
+// In whole tenths. A shift a hair short of a half would be played rounded down, but written to the file as the half,
+// which opens rounded up.
+Vec2 ShiftBetween(int from, int to) {
+    return KORVAN::RoundedToOneDecimal(Displacement(to) - Displacement(from));
 }
 
 }  // namespace
 
-void EditorPointer::Update() {
+void EditorPointer::Update(bool released) {
     // One frame can hold the end of one press and the start of the next, or both ends of one.
-    const bool ended = ReleaseIfLetGo();
     if (Input::WentDown(Key::MouseLeft)) {
         Press();
-        if (!ended && Input::WentUp(Key::MouseLeft)) Release();
+        if (!released && Input::WentUp(Key::MouseLeft)) Release();
     } else {
         Hold();
     }
@@ -152,7 +160,7 @@ void EditorPointer::StoreMovedFloors() {
     for (const int floor : {draggedFloors_.first, draggedFloors_.last + 1}) {
         if (floor == scnEditor::floorCount()) break;
         KORVAN::LevelEvent& shift =
-            PathEdits::SetTrackOffset(scnEditor::levelData(), floor, Displacement(floor) - Displacement(floor - 1));
+            PathEdits::SetTrackOffset(scnEditor::levelData(), floor, ShiftBetween(floor - 1, floor));
         if (draggedFloors_.size() > 1) shift.Set("editorOnly", Input::ShiftHeld() ? Toggle::Enabled : Toggle::Disabled);
     }
     editor_.floorEditing.RefreshDecorationsFrom(draggedFloors_.first);

@@ -17,10 +17,11 @@ class EditorPointer {
 public:
     explicit EditorPointer(scnEditor& editor) : editor_(editor) {}
 
-    // Once a frame, in edit mode.
-    void Update();
-    // Ends the gesture that the button let go of. True when there was one.
+    // Ends the gesture that the button let go of. True when there was one. First in a frame in edit mode, so that
+    // whatever else the frame does sees what the gesture did.
     bool ReleaseIfLetGo();
+    // Then, after the keys: a press, or the hold of one. `released` is what ReleaseIfLetGo said in this frame.
+    void Update(bool released);
     // Ends a drag without storing it, and puts the floors that it moved back in their places. For when the floors have
     // been put in their places anew.
     void Cancel();

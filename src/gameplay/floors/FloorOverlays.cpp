@@ -6,7 +6,7 @@
 namespace twofold {
 namespace {
 
-constexpr std::array PART_NAMES{"Icon", "IconOutline", "Arrow", "ArrowOutline"};
+constexpr std::array PART_NAMES{"IconOutline", "Icon", "ArrowOutline", "Arrow"};
 constexpr float ARROW_DISTANCE = 0.3f;
 
 // Stays upright however its floor turns, at no cost in the frames in which it is not seen.
@@ -85,15 +85,24 @@ SpriteRenderer* FloorOverlays::ShowPart(SceneObject& floor, Part part, const Spr
         if (renderer) renderer->SetEnabled(false);
         return nullptr;
     }
-    if (!renderer) {
-        SceneObject& child = floor.CreateChild(PART_NAMES[part]);
-        renderer = part == ICON || part == ICON_OUTLINE ? child.Add<UprightSprite>() : child.Add<SpriteRenderer>();
-    }
+    if (!renderer) MakePart(floor, part);
     renderer->SetEnabled(true);
     renderer->SetSprite(sprite);
     renderer->color = color;
     renderer->sortingOrder = order;
     return renderer.get();
+}
+
+// Among the parts made before it in their fixed order, so that the floor's children come in the same order whichever
+// part it needed first.
+void FloorOverlays::MakePart(SceneObject& floor, Part part) {
+    SceneObject& child = floor.CreateChild(PART_NAMES[part]);
+    parts_[part] = part == ICON || part == ICON_OUTLINE ? child.Add<UprightSprite>() : child.Add<SpriteRenderer>();
+    for (std::size_t later = part + 1; later < PART_COUNT; ++later) {
+        if (!parts_[later]) continue;
+        child.SetSiblingIndex(parts_[later]->object().siblingIndex());
+        return;
+    }
 }
 
 void FloorOverlays::ShowArrow(SceneObject& floor) {

@@ -51,8 +51,10 @@ public:
     int topGlowLift = 3;
 
 private:
-    enum Part { ICON, ICON_OUTLINE, ARROW, ARROW_OUTLINE, PART_COUNT };
+    // In the order in which they are shown, and in which the floor keeps them.
+    enum Part { ICON_OUTLINE, ICON, ARROW_OUTLINE, ARROW, PART_COUNT };
 
+    void MakePart(SceneObject& floor, Part part);
     // Null for an empty sprite.
     SpriteRenderer* ShowPart(SceneObject& floor, Part part, const Sprite& sprite, Color color, int order);
     void ShowArrow(SceneObject& floor);

@@ -150,8 +150,10 @@ protected:
     }
 
     // Most hang on a floor, and the track is shifted on or before some of those floors, so that they move with it.
+    // Shifts by tenths leave the floors after them where a sum of tenths puts them, a hair off in single precision.
     void AddDecorations(KORVAN::LevelData& level, int floors) {
         constexpr float PLACES[] = {-3, -1, -0.5f, 0.5f, 1, 2, 3};
+        constexpr float SHIFTS[] = {-1, -0.7f, -0.5f, -0.3f, 0.2f, 0.4f, 1, 1.3f};
         const auto somewhere = [&] { return Vec2{dice_.OneOf(PLACES), dice_.OneOf(PLACES)}; };
         const int count = 2 + static_cast<int>(dice_.Below(6));
         for (int added = 0; added < count; ++added) {
@@ -161,7 +163,8 @@ protected:
             decoration.Set("relativeTo", dice_.OneIn(4) ? DecPlacementType::Global : DecPlacementType::Tile);
             decoration.Set("position", somewhere());
             if (floor > 0 && !dice_.OneIn(3)) {
-                PathEdits::SetTrackOffset(level, 1 + static_cast<int>(dice_.Below(floor)), somewhere());
+                PathEdits::SetTrackOffset(level, 1 + static_cast<int>(dice_.Below(floor)),
+                                          {dice_.OneOf(SHIFTS), dice_.OneOf(SHIFTS)});
             }
         }
     }
@@ -356,11 +359,12 @@ protected:
         return action;
     }
 
-    // In pixels: so little that the stored shift rounds to what it was, further, or away and back to the start.
+    // In pixels: so little that the stored shift rounds to what it was, further, onto a half of a tenth of a tile, or
+    // away and back to the start.
     std::string MoveHeld(Vec2 from) {
         Vec2 moved{0};
         std::string away;
-        switch (dice_.Below(4)) {
+        switch (dice_.Below(5)) {
             case 0: {
                 const float size = (dice_.OneIn(2) ? 1.0f : -1.0f) * (4 + static_cast<float>(dice_.Below(3)));
                 const float across = Within(1);
@@ -375,6 +379,7 @@ protected:
                 away = fmt::format(" away by {} {} and back", far.x, far.y);
                 break;
             }
+            case 2: moved = OnAHalf(); break;
             default: moved = {Within(220), Within(220)};
         }
         game.MovePointer(from + moved);
@@ -382,8 +387,16 @@ protected:
         return fmt::format("{} to {} {} px", away, moved.x, moved.y);
     }
 
+    // A level plays its shifts to a tenth of a tile, and a quarter of a tile lies on a half of a tenth, where a shift
+    // a hair short of it would round one way in the editor and the other once written to the file.
+    Vec2 OnAHalf() {
+        const float worldPerPixel = 2 * scnEditor::camera().orthographicSize / static_cast<float>(Screen::height());
+        const float quarter = CustomLevel::GetTileSize() / 4 / worldPerPixel;
+        return Vec2{Within(4), Within(4)} * quarter;
+    }
+
     std::string LetGoSomehow(Vec2 from) {
-        const std::size_t how = dice_.Below(6);
+        const std::size_t how = dice_.Below(9);
         if (how == 0) {
             game.KeyDown(Key::LeftShift);
             game.Step();
@@ -393,8 +406,36 @@ protected:
             return ", let go with Shift";
         }
         if (how < 4) return ", " + PressWhileHeld(from) + ", let go";
+        if (how == 4) {
+            // A hand that lets go on the way: the last move and the release come in one frame.
+            const Vec2 moved = dice_.OneIn(2) ? OnAHalf() : Vec2{Within(220), Within(220)};
+            game.MovePointer(from + moved);
+            LetGo();
+            return fmt::format(", let go while moving to {} {} px", moved.x, moved.y);
+        }
+        if (how == 5) {
+            const std::string_view keys = dice_.OneOf(KEYS_WHILE_HELD);
+            LetGoPressing(keys);
+            return fmt::format(", let go pressing {}", keys);
+        }
         LetGo();
         return ", let go";
+    }
+
+    // One key, with '^' for Ctrl and '+' for Shift before it, that goes down in the frame of the release.
+    void LetGoPressing(std::string_view keys) {
+        const std::size_t nameStart = keys.find_first_not_of("^+");
+        const std::string_view held = keys.substr(0, nameStart);
+        const Key key = KeyNamed(keys.substr(nameStart)).value();
+        if (held.find('^') != std::string_view::npos) game.KeyDown(Key::LeftCtrl);
+        if (held.find('+') != std::string_view::npos) game.KeyDown(Key::LeftShift);
+        game.KeyDown(key);
+        game.KeyUp(Key::MouseLeft);
+        game.Step();
+        game.KeyUp(key);
+        game.KeyUp(Key::LeftCtrl);
+        game.KeyUp(Key::LeftShift);
+        game.Step();
     }
 
     // A key while the button is down, and sometimes a move after it, before the button is let go.

@@ -10,6 +10,8 @@ namespace twofold::test {
 namespace {
 
 constexpr float TILE = 1.5f;
+// The finest step of a track shift that a level plays, halved.
+constexpr float HALF_A_TENTH = TILE / 20;
 // Twenty floors in a straight line.
 constexpr std::string_view STRAIGHT = "RRRRRRRRRRRRRRRRRRR";
 
@@ -22,6 +24,15 @@ MATCHER(IsNear, "") {
 class Reopening : public Authoring {
 protected:
     static Vec2 PlaceOf(int floor) { return scnEditor::floor(floor).transform().position(); }
+
+    // Such as "3 PositionTrack", in the level's order.
+    static std::vector<std::string> Events() {
+        std::vector<std::string> events;
+        for (const LevelEvent& evnt : scnEditor::events()) {
+            events.push_back(fmt::format("{} {}", evnt.floor, EnumName(evnt.eventType)));
+        }
+        return events;
+    }
 
     static Vec2 OnScreen(Vec2 world) {
         const Vec2 pixels = scnEditor::camera().WorldToScreen(Vec3(world, 0));
@@ -46,6 +57,21 @@ protected:
     void LetGo() {
         game.KeyUp(Key::MouseLeft);
         game.Step();
+        game.KeyUp(Key::LeftAlt);
+        game.Step();
+    }
+
+    // A tile up, and the key goes down in the frame in which the button is let go, with Alt still held.
+    void AltDragEndedBy(int floor, Key modifier, Key key) {
+        const Vec2 to = OnScreen(PlaceOf(floor) + Vec2(0, TILE));
+        Grab(floor);
+        MoveTo(to - grabbedAt_);
+        game.KeyDown(modifier);
+        game.KeyDown(key);
+        game.KeyUp(Key::MouseLeft);
+        game.Step();
+        game.KeyUp(key);
+        game.KeyUp(modifier);
         game.KeyUp(Key::LeftAlt);
         game.Step();
     }
@@ -143,6 +169,122 @@ TEST_F(Reopening, FloorsAreInTheirPlacesHoweverAnAltDragEnds) {
         const Vec2 dropped = PlaceOf(next) + Vec2(0, TILE);
         AltDrag(next, {0, TILE});
         EXPECT_THAT(std::tuple(PlaceOf(next), dropped), IsNear());
+        ExpectAsReopened();
+    }
+}
+
+// A level plays its track shifts to a tenth of a tile. A drag that ends on a half of a tenth, past a floor that a shift
+// already moved, is where a shift a hair short of the half would be shown rounded down and written as the half.
+TEST_F(Reopening, AnAltDragOntoAHalfOfATenthIsShownAsTheFileHasIt) {
+    struct Case {
+        std::string name;
+        std::string path;
+        // A shift of the track, in tiles, on the floor before the dragged one.
+        Vec2 shiftBefore;
+        int dragged;
+        // In pixels, downwards: 27 is a quarter of a tile at the editor's first zoom.
+        Vec2 move;
+    };
+    const Case cases[] = {
+        {"the last floor, across", "RRR", {0.4f, 0}, 3, {27, 0}},
+        {"a floor with one after it", "RRRRR", {0.4f, 0}, 3, {27, 0}},
+        {"the last floor, upwards", "RRRR", {0, 0.2f}, 4, {0, -27}},
+    };
+    for (const Case& drag : cases) {
+        SCOPED_TRACE(drag.name);
+        Open(drag.path, fmt::format(R"({{"floor": {}, "eventType": "PositionTrack", "positionOffset": [{}, {}]}})",
+                                    drag.dragged - 1, drag.shiftBefore.x, drag.shiftBefore.y));
+        Select(drag.dragged, drag.dragged);
+        Settle();
+        const float worldPerPixel = 2 * scnEditor::camera().orthographicSize / static_cast<float>(Screen::height());
+        const Vec2 letGoAt = PlaceOf(drag.dragged) + Vec2(drag.move.x, -drag.move.y) * worldPerPixel;
+        Grab(drag.dragged);
+        MoveTo(drag.move);
+        LetGo();
+        EXPECT_LE(glm::distance(PlaceOf(drag.dragged), letGoAt), HALF_A_TENTH + 0.001f);
+        ExpectAsReopened();
+    }
+}
+
+// Whatever a key does in the frame that ends a drag, it does to the level with the drag in it.
+TEST_F(Reopening, ACommandInTheFrameThatEndsAnAltDragSeesTheDrag) {
+    using ::testing::Contains;
+    using ::testing::Not;
+    using ::testing::UnorderedElementsAre;
+    static constexpr int FLOORS = static_cast<int>(STRAIGHT.size()) + 1;
+    struct Case {
+        std::string name;
+        Key modifier;
+        Key key;
+        std::function<void()> expect;
+        // The floor that is selected and dragged, after `prepare`.
+        int dragged = 3;
+        std::function<void()> prepare = [] {};
+    };
+    const auto addFloorAfter2 = [this] {
+        Select(2, 2);
+        game.Tap(Key::D);
+    };
+    const Case cases[] = {
+        {"save", Key::LeftCtrl, Key::S,
+         [this] {
+             KORVAN::LevelData saved;
+             saved.Setup();
+             ASSERT_TRUE(saved.LoadLevel(levelPath()));
+             EXPECT_EQ(saved.Encode(), level().Encode());
+             EXPECT_THAT(Events(), Contains("3 PositionTrack"));
+         }},
+        {"copy", Key::LeftCtrl, Key::C,
+         [this] {
+             Select(8, 8);
+             game.Tap(Key::LeftCtrl, Key::V);
+             EXPECT_THAT(Events(), Contains("8 PositionTrack"));
+         }},
+        // A single floor gives up its events, and the shift after it stays.
+        {"cut", Key::LeftCtrl, Key::X,
+         [] { EXPECT_THAT(Events(), UnorderedElementsAre("12 Flash", "4 PositionTrack")); }},
+        {"paste", Key::LeftCtrl, Key::V,
+         [] {
+             EXPECT_THAT(Events(), Contains("3 PositionTrack"));
+             EXPECT_EQ(scnEditor::floorCount(), FLOORS + 2);
+         }},
+        // The drag is taken back, and not the floor added before it.
+        {"undo", Key::LeftCtrl, Key::Z,
+         [] {
+             EXPECT_THAT(Events(), Not(Contains("3 PositionTrack")));
+             EXPECT_EQ(scnEditor::floorCount(), FLOORS + 1);
+         },
+         3, addFloorAfter2},
+        // The drag is a new step, after which there is nothing to redo.
+        {"redo", Key::LeftCtrl, Key::Y,
+         [] {
+             EXPECT_THAT(Events(), Contains("2 PositionTrack"));
+             EXPECT_EQ(scnEditor::floorCount(), FLOORS);
+         },
+         2,
+         [&, this] {
+             addFloorAfter2();
+             game.Tap(Key::LeftCtrl, Key::Z);
+         }},
+        {"play-test", Key::None, Key::P,
+         [this] {
+             ASSERT_TRUE(scnEditor::playMode());
+             EXPECT_THAT(std::tuple(PlaceOf(3), Vec2(3, 1) * TILE), IsNear());
+             game.Tap(Key::Escape);
+             EXPECT_THAT(Events(), Contains("3 PositionTrack"));
+         }},
+    };
+    for (const Case& command : cases) {
+        SCOPED_TRACE(command.name);
+        Open(STRAIGHT, R"({"floor": 12, "eventType": "Flash"})");
+        Select(12, 13);
+        game.Tap(Key::LeftCtrl, Key::C);
+        command.prepare();
+        // A selection is a step of the history too, and would leave nothing to redo.
+        if (editor().selection.single() != command.dragged) Select(command.dragged, command.dragged);
+        Settle();
+        AltDragEndedBy(command.dragged, command.modifier, command.key);
+        command.expect();
         ExpectAsReopened();
     }
 }
