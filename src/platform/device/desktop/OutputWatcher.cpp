@@ -43,14 +43,7 @@ AudioOutputKind ClassifyOutput(std::string_view bus, std::string_view formFactor
 
 OutputWatcher::OutputWatcher() : loop_(pa_threaded_mainloop_new()) {
     if (!loop_) return;
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
-    const timeval due = RetryTime();
-    retry_ = api->time_new(
-        api, &due,
-        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
-            static_cast<OutputWatcher*>(self)->OnRetry();
-        },
-        this);
+    retry_ = StartRetry<&OutputWatcher::OnRetry>(loop_, *this);
     if (SoundServerIsThere()) {
         Reconnect();
     } else {
@@ -92,8 +85,7 @@ void OutputWatcher::Reconnect() {
 void OutputWatcher::OnRetry() {
     const pa_context_state_t state = context_ ? pa_context_get_state(context_) : PA_CONTEXT_FAILED;
     if ((state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) && SoundServerIsThere()) Reconnect();
-    const timeval due = RetryTime();
-    pa_threaded_mainloop_get_api(loop_)->time_restart(retry_, &due);
+    RestartRetry(loop_, retry_);
 }
 
 void OutputWatcher::OnStateChanged() {

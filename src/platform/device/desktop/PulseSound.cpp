@@ -83,16 +83,7 @@ void PulseSound::ReportLosses() {
 // The server's thread, or the owner before it runs, from here on.
 
 void PulseSound::Reconnect() {
-    if (!retry_) {
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
-        const timeval due = RetryTime();
-        retry_ = api->time_new(
-            api, &due,
-            [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
-                static_cast<PulseSound*>(self)->OnRetry();
-            },
-            this);
-    }
+    if (!retry_) retry_ = StartRetry<&PulseSound::OnRetry>(loop_, *this);
     if (context_) pa_context_unref(context_);
     // A connection that fails is a loss, told through its state.
     if (!ConnectToServer<&PulseSound::OnContextState, &PulseSound::TryToPlay>(loop_, *this, context_)) Lose();
@@ -113,8 +104,7 @@ void PulseSound::OnRetry() {
     const pa_context_state_t state = context_ ? pa_context_get_state(context_) : PA_CONTEXT_FAILED;
     if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) Reconnect();
     TryToPlay();
-    const timeval due = RetryTime();
-    pa_threaded_mainloop_get_api(loop_)->time_restart(retry_, &due);
+    RestartRetry(loop_, retry_);
 }
 
 void PulseSound::TryToPlay() {

@@ -51,6 +51,11 @@ timeval RetryTime() {
     return *pa_timeval_add(&now, static_cast<pa_usec_t>(std::chrono::microseconds(RETRY_PERIOD).count()));
 }
 
+void RestartRetry(pa_threaded_mainloop* loop, pa_time_event* retry) {
+    const timeval due = RetryTime();
+    pa_threaded_mainloop_get_api(loop)->time_restart(retry, &due);
+}
+
 bool SoundServerIsThere() {
     const char* named = std::getenv("PULSE_SERVER");
     if (named && *named) {

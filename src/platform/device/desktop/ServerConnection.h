@@ -14,6 +14,19 @@ constexpr std::chrono::milliseconds RETRY_PERIOD{500};
 // RETRY_PERIOD from now, on the wall clock that the main loop's timers run on.
 timeval RetryTime();
 
+// A timer on `loop` that calls `OnRetry` of `owner` once, RETRY_PERIOD from now; `RestartRetry` sets it again.
+template <auto OnRetry, class Owner>
+pa_time_event* StartRetry(pa_threaded_mainloop* loop, Owner& owner) {
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop);
+    const timeval due = RetryTime();
+    return api->time_new(
+        api, &due,
+        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) { (static_cast<Owner*>(self)->*OnRetry)(); },
+        &owner);
+}
+
+void RestartRetry(pa_threaded_mainloop* loop, pa_time_event* retry);
+
 // Whether a sound server listens where clients look for one: the addresses in PULSE_SERVER, else the socket in the
 // user's runtime folder and the system's. One that is slow or does not answer at all counts; a socket that nobody
 // listens on does not. A server elsewhere on the network always counts, since it cannot be asked without waiting.
