@@ -163,8 +163,9 @@ TEST(GameProgram, StartsWithoutWaitingForASoundServerThatDoesNotAnswerAndPlaysOn
     sound.Freeze();
     GameWithSound game;
     game.Start(nullptr);
-    Send({"key", "space", "sleep", "0.5"});
-    EXPECT_TRUE(KeepsMoving());
+    Send({"key", "space"});
+    // The first frames may take a while on a busy machine; a game that waits on the server never moves at all.
+    EXPECT_TRUE(test::Eventually(KeepsMoving));
 
     sound.Thaw();
     EXPECT_TRUE(PlaysItsOwnStreamOn("card")) << "The server was left to another output";
