@@ -28,6 +28,10 @@ void EditorNotification::Show(std::string_view news) {
     object().SetActive(true);
 }
 
+bool EditorNotification::IsShowing(std::string_view news) const {
+    return object().active() && text->text == news;
+}
+
 void EditorNotification::OnUpdate() {
     secondsShown_ += Time::unscaledDelta();
     ui::Box::Of(object()).SetAnchoredX(PositionAt(secondsShown_));

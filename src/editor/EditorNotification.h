@@ -20,6 +20,7 @@ public:
 
     // Dropped while another is showing.
     void Show(std::string_view news);
+    bool IsShowing(std::string_view news) const;
 
     Handle<ui::Text> text;
 

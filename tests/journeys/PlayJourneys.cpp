@@ -14,6 +14,7 @@
 #include "levels/worlds/World.h"
 #include "platform/scene/Stage.h"
 #include "platform/sound/AudioSource.h"
+#include "platform/system/FolderContents.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -250,6 +251,31 @@ TEST(Play, AMidSpinTakesOnePressAndATwirlReversesTheOrbit) {
     EXPECT_LT(run.controller().chosenplanet->angle, angle);
     ASSERT_TRUE(run.player.PlayToEnd());
     EXPECT_THAT(run.judgements(), Each(Perfect));
+}
+
+// A save kept in a synchronised folder, say, and linked into the data folder.
+TEST(Play, AWinIsSavedIntoTheFileThatTheSaveLinksTo) {
+    const std::string before = R"({"version": 64, "passedTutorial": true})";
+    const std::filesystem::path kept = test::WriteFile("synced/orbit/data.sav", before);
+    test::WriteFile("synced/orbit/notes.txt", "mine");
+    const std::filesystem::path link = Persistence::DataPath() / "data.sav";
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::create_symlink("../../../synced/orbit/data.sav", link);
+
+    Session run("1-1");
+    run.player.Begin();
+    ASSERT_TRUE(run.player.PlayToEnd());
+    // On to the next level, which saves the progress.
+    run.player.Press();
+    ASSERT_TRUE(run.game.StepUntil([&] { return run.game.scene() == "1-2"; }));
+
+    std::error_code notALink;
+    EXPECT_EQ(std::filesystem::read_symlink(link, notALink), "../../../synced/orbit/data.sav");
+    EXPECT_THAT(test::ReadFile(kept), testing::HasSubstr("\"currentLevel\":\"1-2\""));
+    EXPECT_THAT(test::ReadFile(kept), testing::HasSubstr("\"passedTutorial\":true"));
+    EXPECT_EQ(test::ReadFile(test::Home() / "synced/orbit/notes.txt"), "mine");
+    EXPECT_THAT(test::FolderContents(test::Home() / "synced"),
+                ElementsAre("orbit", "orbit/data.sav", "orbit/notes.txt"));
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ void PrintMarkedPath() {
 bool SaveTo(const fs::path& path) {
     KRVBase::editor().panels->CloseMenus();
     if (!WriteLevel(path, "editor.notification.saveFailed")) return false;
-    Notify("editor.notification.levelSaved");
+    // The answer to a command, which must not wait behind other news, such as the failure of the save before.
+    EditorFiles::Announce("editor.notification.levelSaved");
     if (KRVBase::isEngineEditor()) PrintMarkedPath();
     return true;
 }
@@ -251,7 +252,11 @@ void EditorFiles::OnUpdate() {
 void EditorFiles::SaveBackup() {
     secondsSinceBackup_ = 0;
     if (LevelPath().empty()) return;
-    if (WriteLevel(LevelPath().parent_path() / "backup.korvan", "editor.notification.backupFailed")) {
+    if (!WriteLevel(LevelPath().parent_path() / "backup.korvan", "editor.notification.backupFailed")) return;
+    // A backup comes unasked, so it pushes aside only its own failure, which would otherwise stay in sight.
+    if (editor().notification->IsShowing(JXString::Get("editor.notification.backupFailed"))) {
+        Announce("editor.notification.backupSaved");
+    } else {
         Notify("editor.notification.backupSaved");
     }
 }

@@ -69,6 +69,22 @@ private:
     std::uint64_t size_ = 0;
 };
 
+// As many as the kernel follows before it gives up.
+constexpr int MOST_LINKS_IN_A_CHAIN = 40;
+
+// The file that a write to `path` replaces, so that a link stays a link: the end of its chain of links, which need not
+// exist yet. A relative link is read from its own folder.
+fs::path FileNamedBy(const fs::path& path) {
+    fs::path file = path;
+    for (int links = 0; links <= MOST_LINKS_IN_A_CHAIN; ++links) {
+        std::error_code notALink;
+        const fs::path target = fs::read_symlink(file, notALink);
+        if (notALink) return file;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    throw FileError("write", path, std::generic_category().message(ELOOP));
+}
+
 // Makes a rename last through a power cut. Some file systems cannot, and the file is whole either way.
 void FlushFolderOf(const fs::path& file) {
     const Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
@@ -80,14 +96,16 @@ void FlushFolderOf(const fs::path& file) {
 FileError::FileError(std::string_view action, const fs::path& path, std::string_view reason)
     : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)) {}
 
-PendingFile::PendingFile(fs::path destination) : destination_(std::move(destination)) {
+PendingFile::PendingFile(fs::path destination)
+    : destination_(std::move(destination)), replaced_(FileNamedBy(destination_)) {
     struct stat old {};
-    const bool replacesFile = lstat(destination_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replacesFile = lstat(replaced_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // A rename would go through even when the owner has made the file read-only.
-    if (replacesFile && access(destination_.c_str(), W_OK) != 0) Fail();
+    if (replacesFile && access(replaced_.c_str(), W_OK) != 0) Fail();
 
+    // Beside the file that it replaces, on its file system, for the rename.
     do {
-        temporary_ = Files::TemporaryPathBeside(destination_);
+        temporary_ = Files::TemporaryPathBeside(replaced_);
         descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     } while (descriptor_ < 0 && errno == EEXIST);
     if (descriptor_ < 0) Fail();
@@ -111,9 +129,9 @@ void PendingFile::Commit() {
     // Opened anew, because a library that was given the path may have put another file there.
     const Descriptor file(temporary_, O_RDONLY);
     if (file.number() < 0 || fsync(file.number()) != 0) Fail();
-    if (rename(temporary_.c_str(), destination_.c_str()) != 0) Fail();
+    if (rename(temporary_.c_str(), replaced_.c_str()) != 0) Fail();
     committed_ = true;
-    FlushFolderOf(destination_);
+    FlushFolderOf(replaced_);
 }
 
 void PendingFile::Fail() const {

@@ -16,10 +16,11 @@ public:
 };
 
 // A file that takes the place of its destination only once it is whole. Without Commit it leaves no trace.
-// Everything but the destructor throws FileError.
+// A destination that is a link stays one: the file at the end of its links is replaced, even one that does not exist
+// yet. Everything but the destructor throws FileError.
 class PendingFile {
 public:
-    // The destination's folder must exist.
+    // The destination's folder must exist, and so must that of the file that its links name.
     explicit PendingFile(std::filesystem::path destination);
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
@@ -35,7 +36,10 @@ public:
 private:
     [[noreturn]] void Fail() const;
 
+    // As given, for the messages.
     std::filesystem::path destination_;
+    // Where the links of the destination lead.
+    std::filesystem::path replaced_;
     std::filesystem::path temporary_;
     int descriptor_ = -1;
     bool committed_ = false;

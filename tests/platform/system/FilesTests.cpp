@@ -1,4 +1,5 @@
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include "platform/system/FolderContents.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Preferences.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -18,6 +20,41 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing;
+
+// What lies below a folder, by relative name: where each link points, and each file's permissions and bytes.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string& seen = found[entry.path().lexically_relative(folder).string()];
+        if (entry.is_symlink()) {
+            seen = "link to " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_directory()) {
+            seen = "folder";
+        } else {
+            seen = fmt::format("{:o} {}", static_cast<unsigned>(entry.status().permissions()),
+                               test::ReadFile(entry.path()));
+        }
+    }
+    return found;
+}
+
+// A level in one folder and links to it from another, each kind of link once.
+fs::path MakeLinkedLevel() {
+    fs::path root = test::Home() / "links";
+    const fs::path level = test::WriteFile("links/real/level.korvan", "old");
+    fs::permissions(level, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_directories(root / "tour");
+    fs::create_directories(root / "elsewhere");
+    fs::create_symlink("../real/level.korvan", root / "tour/relative");
+    fs::create_symlink(level, root / "tour/absolute");
+    fs::create_symlink("relative", root / "tour/chain");
+    // Each step of this chain is read from its own link's folder: "next" lies in elsewhere/, not in tour/.
+    fs::create_symlink("../elsewhere/hop", root / "tour/far");
+    fs::create_symlink("next", root / "elsewhere/hop");
+    fs::create_symlink("../real/level.korvan", root / "elsewhere/next");
+    fs::create_symlink("../real/new.korvan", root / "tour/dangling");
+    return root;
+}
 
 TEST(Files, ReadsOnlyRegularFilesWithinTheBound) {
     const fs::path file = test::WriteFile("text", "\xEF\xBB\xBFtext");
@@ -66,20 +103,74 @@ TEST(Files, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
     EXPECT_THAT(test::FolderContents(file.parent_path()), ElementsAre("save"));
 }
 
-TEST(Files, CopyingKeepsPermissionsAndNeverWritesThroughALink) {
+TEST(Files, AWriteThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+    umask(022);
+    const struct {
+        std::string link;
+        std::string target;
+    } cases[] = {
+        {"tour/relative", "real/level.korvan"}, {"tour/absolute", "real/level.korvan"},
+        {"tour/chain", "real/level.korvan"},    {"tour/far", "real/level.korvan"},
+        {"tour/dangling", "real/new.korvan"},
+    };
+    for (const auto& link : cases) {
+        SCOPED_TRACE(link.link);
+        fs::remove_all(test::Home() / "links");
+        const fs::path root = MakeLinkedLevel();
+        std::map<std::string, std::string> wanted = Contents(root);
+        wanted[link.target] = fmt::format("{:o} new", wanted.contains(link.target) ? 0640 : 0644);
+
+        Files::Write(root / link.link, "new");
+        EXPECT_EQ(Contents(root), wanted);
+    }
+}
+
+TEST(Files, AWriteThroughALinkThatLeadsNowhereFailsAndChangesNothing) {
+    const fs::path root = MakeLinkedLevel();
+    fs::create_symlink("round", root / "tour/loop");
+    fs::create_symlink("loop", root / "tour/round");
+    fs::create_symlink("itself", root / "tour/itself");
+    fs::create_symlink("../gone/level.korvan", root / "tour/lost");
+    const std::map<std::string, std::string> before = Contents(root);
+
+    for (const std::string link : {"tour/loop", "tour/itself", "tour/lost"}) {
+        EXPECT_THAT([&] { Files::Write(root / link, "new"); }, ThrowsMessage<FileError>(HasSubstr(link))) << link;
+        EXPECT_EQ(Contents(root), before) << link;
+    }
+}
+
+TEST(Files, AWriteThroughALinkToAReadOnlyFileFails) {
+    test::SmallDisk disk(test::Home() / "links/disk", 64);
+    SKIP_WITHOUT_MOUNTS(disk);
+    const fs::path root = MakeLinkedLevel();
+    test::WriteFile("links/disk/level.korvan", "kept");
+    fs::create_symlink("../disk/level.korvan", root / "tour/locked");
+    disk.SetReadOnly(true);
+    const std::map<std::string, std::string> before = Contents(root);
+
+    EXPECT_THAT([&] { Files::Write(root / "tour/locked", "new"); },
+                ThrowsMessage<FileError>(HasSubstr("Read-only file system")));
+    EXPECT_EQ(Contents(root), before);
+}
+
+TEST(Files, CopyingKeepsPermissionsAndWritesThroughALink) {
     const std::string content = std::string(Files::MEBIBYTE, 'x') + "tail";
     const fs::path source = test::WriteFile("source", content);
-    const fs::path secret = test::WriteFile("secret", "secret");
+    const fs::path copy = test::WriteFile("copy", "old");
     const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
-    fs::permissions(secret, ownerOnly);
-    fs::create_symlink(secret, test::Home() / "link");
+    fs::permissions(copy, ownerOnly);
+    const fs::path link = test::Home() / "link";
+    fs::create_symlink(copy, link);
 
-    Files::Copy(source, test::Home() / "link");
-    EXPECT_EQ(test::ReadFile(secret), "secret");
+    Files::Copy(source, link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(test::ReadFile(copy) == content);
+    EXPECT_EQ(fs::status(copy).permissions(), ownerOnly);
 
-    Files::Copy(source, secret);
-    EXPECT_TRUE(test::ReadFile(secret) == content);
-    EXPECT_EQ(fs::status(secret).permissions(), ownerOnly);
+    test::WriteFile("copy", "old");
+    Files::Copy(source, copy);
+    EXPECT_TRUE(test::ReadFile(copy) == content);
+    EXPECT_EQ(fs::status(copy).permissions(), ownerOnly);
 }
 
 TEST(Folders, FollowTheDesktopsConventions) {
