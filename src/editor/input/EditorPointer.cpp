@@ -33,19 +33,18 @@ std::vector<int> FloorsAtMouse() {
     return numbers;
 }
 
-// How far a floor lies from where the path puts it, in the tenths of a tile that a level plays. Nothing before floor 0
-// is displaced.
-Vec2 Displacement(int number) {
+// How far the level's track shifts place a floor from where the path puts it, in tiles. Nothing before floor 0 is
+// shifted.
+Vec2 ShiftedBy(int number) {
     if (number < 0) return Vec2(0);
-    const scrFloor& floor = scnEditor::floor(number);
-    return KORVAN::RoundedToOneDecimal(Vec2(floor.transform().position() - floor.startPos) /
-                                       CustomLevel::GetTileSize());
+    return Vec2(scnEditor::floor(number).offsetPos) / CustomLevel::GetTileSize();
 }
 
-// In whole tenths. A shift a hair short of a half would be played rounded down, but written to the file as the half,
-// which opens rounded up.
-Vec2 ShiftBetween(int from, int to) {
-    return KORVAN::RoundedToOneDecimal(Displacement(to) - Displacement(from));
+// The track shift on a floor that places it `moved` further than now, in the whole tenths of a tile that a level plays.
+// A shift a hair short of a half would be played rounded down, but written to the file as the half, which opens
+// rounded up.
+Vec2 ShiftMoving(int floor, Vec2 moved) {
+    return KORVAN::RoundedToOneDecimal(ShiftedBy(floor) - ShiftedBy(floor - 1) + moved);
 }
 
 }  // namespace
@@ -87,6 +86,7 @@ void EditorPointer::Press() {
     if (gesture_ == Gesture::Floors) {
         const auto first = scnEditor::floors().begin() + draggedFloors_.first;
         movedFloors_.assign(first, first + draggedFloors_.size());
+        floorsMovedBy_ = Vec2(0);
     }
 }
 
@@ -147,21 +147,24 @@ int EditorPointer::NextFloorOf(std::vector<int> stack) {
     return previouslyFoundFloors_[selectedObjectIndexOfBunch_++ % previouslyFoundFloors_.size()];
 }
 
-void EditorPointer::MoveFloors(Vec2 offset) const {
+void EditorPointer::MoveFloors(Vec2 offset) {
+    floorsMovedBy_ = offset;
     for (int number = draggedFloors_.first; number <= draggedFloors_.last; ++number) {
         scrFloor& floor = scnEditor::floor(number);
         floor.transform().SetPosition(Vec2(floor.startPos + floor.offsetPos) + offset);
     }
 }
 
-// One event shifts the track at the first moved floor, and another shifts it back after the last.
+// One event shifts the track at the first moved floor, and another shifts it back after the last. Both take one move,
+// rounded once, so that every floor after the last is left where it was.
 void EditorPointer::StoreMovedFloors() {
+    const Vec2 move = KORVAN::RoundedToOneDecimal(floorsMovedBy_ / CustomLevel::GetTileSize());
     const auto step = editor_.history.SaveState();
     for (const int floor : {draggedFloors_.first, draggedFloors_.last + 1}) {
         if (floor == scnEditor::floorCount()) break;
-        KORVAN::LevelEvent& shift =
-            PathEdits::SetTrackOffset(scnEditor::levelData(), floor, ShiftBetween(floor - 1, floor));
-        if (draggedFloors_.size() > 1) shift.Set("editorOnly", Input::ShiftHeld() ? Toggle::Enabled : Toggle::Disabled);
+        const Vec2 shift = ShiftMoving(floor, floor == draggedFloors_.first ? move : -move);
+        KORVAN::LevelEvent& evnt = PathEdits::SetTrackOffset(scnEditor::levelData(), floor, shift);
+        if (draggedFloors_.size() > 1) evnt.Set("editorOnly", Input::ShiftHeld() ? Toggle::Enabled : Toggle::Disabled);
     }
     editor_.floorEditing.RefreshDecorationsFrom(draggedFloors_.first);
     editor_.RemakePath();

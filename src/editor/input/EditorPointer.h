@@ -36,7 +36,7 @@ private:
     void Release();
     void Click();
     int NextFloorOf(std::vector<int> stack);
-    void MoveFloors(Vec2 offset) const;
+    void MoveFloors(Vec2 offset);
     void StoreMovedFloors();
     void StoreTurnedMarker();
 
@@ -47,6 +47,8 @@ private:
     // Of the camera or of the marker.
     Vec2 positionAtDragStart_{0};
     FloorSpan draggedFloors_;
+    // In world units, as the floors are shown.
+    Vec2 floorsMovedBy_{0};
     // By their objects, which an edit during the drag may move along the path.
     std::vector<Handle<scrFloor>> movedFloors_;
     Handle<EventIndicator> draggedEvIndicator_;

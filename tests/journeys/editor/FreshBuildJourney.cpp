@@ -42,6 +42,9 @@ constexpr int EVENTS_PER_TEN_FLOORS = 12;
 constexpr int SNAPSHOT_RUN = 256;
 // Speeds and twirls written into the path, after a floor.
 constexpr std::string_view MODIFIERS = "/><*_%-";
+// In world units: how far from its place a floor may be found after a drag. A shift that is wrong moves it by a tenth
+// of a tile, 0.15, and a floor far from the start is only placed to a few thousandths in single precision.
+constexpr float MOVED_AMISS = 0.01f;
 constexpr std::string_view FLOOR_CHARACTERS = "UDLRQEZCthTFGByjHJMN!56789[";
 
 // The keys of floor and clipboard commands; selections and inspector changes come between them.
@@ -96,6 +99,8 @@ struct Step {
     std::vector<FloorRecord> floors;
     // Only when the step saved the level and opened it again: what was shown before.
     std::vector<FloorRecord> beforeSaving;
+    // Only when the step was a drag that no key ended: how it moved a floor that it should not have moved.
+    std::optional<std::string> movedAmiss;
 };
 
 class FreshBuildTest : public EditorTest, public ::testing::WithParamInterface<unsigned> {
@@ -220,7 +225,7 @@ protected:
         if (kind < 23) return ChangeInInspector();
         if (kind < 26) return RemoveShownEvent();
         if (kind < 28) return PlayAndReturn();
-        if (kind < 42) return AltDrag();
+        if (kind < 42) return AltDrag(step);
         if (kind < 45) return HoldWhilePressing();
         if (kind < 51) return ChangeInSettings();
         if (kind < 58) return ClipboardOnShiftedFloor();
@@ -330,7 +335,7 @@ protected:
 
     // Pressed on a floor of the selection, which may be a single floor or a range with floor 0 or the last floor.
     // Where another floor lies on top, the press pans the view instead.
-    std::string AltDrag() {
+    std::string AltDrag(Step& step) {
         const int last = scnEditor::floorCount() - 1;
         const std::size_t start = dice_.Below(6);
         const int first = start == 0 ? 0 : start == 1 ? last : static_cast<int>(dice_.Below(last + 1));
@@ -346,6 +351,7 @@ protected:
         const int grabbed = first + static_cast<int>(dice_.Below(end - first + 1));
         EditorView::PlaceCamera(PlaceOf(grabbed));
         Settle();
+        const std::vector<Vec2> before = Places();
         const Vec2 from = OnScreen(PlaceOf(grabbed));
         game.KeyDown(Key::LeftAlt);
         game.MovePointer(from);
@@ -353,10 +359,35 @@ protected:
         game.Step();
         std::string action = fmt::format("alt-drag {} to {} by {}", first, end, grabbed);
         action += MoveHeld(from);
-        action += LetGoSomehow(from);
+        const Ending ending = LetGoSomehow(from);
+        action += ending.action;
         game.KeyUp(Key::LeftAlt);
         game.Step();
+        if (!ending.byKeys) step.movedAmiss = MovedAmiss(before, {first, end});
         return action;
+    }
+
+    static std::vector<Vec2> Places() {
+        std::vector<Vec2> places;
+        places.reserve(scnEditor::floorCount());
+        for (int floor = 0; floor < scnEditor::floorCount(); ++floor) places.push_back(PlaceOf(floor));
+        return places;
+    }
+
+    // A drag moves every floor that it holds by one move, and leaves the others where they were.
+    static std::optional<std::string> MovedAmiss(const std::vector<Vec2>& before, FloorSpan dragged) {
+        if (std::cmp_not_equal(scnEditor::floorCount(), before.size())) {
+            return fmt::format("{} floors became {}", before.size(), scnEditor::floorCount());
+        }
+        const Vec2 moved = PlaceOf(dragged.first) - before[dragged.first];
+        for (int floor = 0; floor < scnEditor::floorCount(); ++floor) {
+            const Vec2 wanted = before[floor] + (dragged.Contains(floor) ? moved : Vec2(0));
+            if (glm::distance(PlaceOf(floor), wanted) > MOVED_AMISS) {
+                return fmt::format("floor {} lies at {}, {} where it should lie at {}, {}", floor, PlaceOf(floor).x,
+                                   PlaceOf(floor).y, wanted.x, wanted.y);
+            }
+        }
+        return std::nullopt;
     }
 
     // In pixels: so little that the stored shift rounds to what it was, further, onto a half of a tenth of a tile, or
@@ -395,7 +426,13 @@ protected:
         return Vec2{Within(4), Within(4)} * quarter;
     }
 
-    std::string LetGoSomehow(Vec2 from) {
+    struct Ending {
+        std::string action;
+        // A key was pressed before the release or with it, and may have changed the path.
+        bool byKeys = false;
+    };
+
+    Ending LetGoSomehow(Vec2 from) {
         const std::size_t how = dice_.Below(9);
         if (how == 0) {
             game.KeyDown(Key::LeftShift);
@@ -403,23 +440,23 @@ protected:
             LetGo();
             game.KeyUp(Key::LeftShift);
             game.Step();
-            return ", let go with Shift";
+            return {", let go with Shift"};
         }
-        if (how < 4) return ", " + PressWhileHeld(from) + ", let go";
+        if (how < 4) return {", " + PressWhileHeld(from) + ", let go", true};
         if (how == 4) {
             // A hand that lets go on the way: the last move and the release come in one frame.
             const Vec2 moved = dice_.OneIn(2) ? OnAHalf() : Vec2{Within(220), Within(220)};
             game.MovePointer(from + moved);
             LetGo();
-            return fmt::format(", let go while moving to {} {} px", moved.x, moved.y);
+            return {fmt::format(", let go while moving to {} {} px", moved.x, moved.y)};
         }
         if (how == 5) {
             const std::string_view keys = dice_.OneOf(KEYS_WHILE_HELD);
             LetGoPressing(keys);
-            return fmt::format(", let go pressing {}", keys);
+            return {fmt::format(", let go pressing {}", keys), true};
         }
         LetGo();
-        return ", let go";
+        return {", let go"};
     }
 
     // One key, with '^' for Ctrl and '+' for Shift before it, that goes down in the frame of the release.
@@ -579,6 +616,7 @@ TEST_P(FreshBuildTest, EveryEditLeavesTheFloorsOfAFreshBuild) {
     for (std::size_t step = 0; step < steps.size(); ++step) {
         const Step& done = steps[step];
         const std::string where = fmt::format("Seed {}, step {} ({}): ", GetParam(), step, done.action);
+        if (done.movedAmiss) ADD_FAILURE() << where << *done.movedAmiss;
         if (!done.beforeSaving.empty()) {
             const std::optional<std::string> difference = FirstDifference(done.beforeSaving, done.floors);
             EXPECT_FALSE(difference) << where << "shown before saving, against after opening again: " << *difference;

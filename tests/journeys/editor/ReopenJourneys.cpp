@@ -12,6 +12,8 @@ namespace {
 constexpr float TILE = 1.5f;
 // The finest step of a track shift that a level plays, halved.
 constexpr float HALF_A_TENTH = TILE / 20;
+// Far less than a tenth, and far more than a sum of single-precision places is off by.
+constexpr float MISPLACED = 0.01f;
 // Twenty floors in a straight line.
 constexpr std::string_view STRAIGHT = "RRRRRRRRRRRRRRRRRRR";
 
@@ -202,6 +204,53 @@ TEST_F(Reopening, AnAltDragOntoAHalfOfATenthIsShownAsTheFileHasIt) {
         MoveTo(drag.move);
         LetGo();
         EXPECT_LE(glm::distance(PlaceOf(drag.dragged), letGoAt), HALF_A_TENTH + 0.001f);
+        ExpectAsReopened();
+    }
+}
+
+// The drag of a range shifts the track at its first floor and back after its last. Both shifts must take one move, or
+// on a half of a tenth they round apart and every floor after the range moves.
+TEST_F(Reopening, ARangeDraggedOntoAHalfOfATenthMovesNoOtherFloor) {
+    constexpr std::string_view WINDING = "RRURRDRRURRDRRURRDRRURRDRRURRDRR";
+    const std::string straight(40, 'R');
+    struct Case {
+        std::string name;
+        std::string_view path;
+        // A shift of the track, in tiles, on the floor before the range.
+        Vec2 shiftBefore;
+        FloorSpan dragged;
+        // In pixels, downwards: 27 is a quarter of a tile at the editor's first zoom.
+        Vec2 move;
+    };
+    const Case cases[] = {
+        {"left", straight, {0.4f, 0}, {3, 6}, {-81, 0}},
+        {"right", straight, {0.3f, -0.7f}, {9, 12}, {81, 0}},
+        {"down", straight, {0, 0.2f}, {17, 18}, {0, 27}},
+        {"up", WINDING, {0, 0.2f}, {9, 10}, {0, -27}},
+        {"left, along a winding path", WINDING, {0.3f, -0.7f}, {3, 5}, {-81, 0}},
+    };
+    for (const Case& drag : cases) {
+        SCOPED_TRACE(drag.name);
+        Open(drag.path, fmt::format(R"({{"floor": {}, "eventType": "PositionTrack", "positionOffset": [{}, {}]}})",
+                                    drag.dragged.first - 1, drag.shiftBefore.x, drag.shiftBefore.y));
+        Select(drag.dragged.first, drag.dragged.last);
+        Settle();
+        std::vector<Vec2> before;
+        before.reserve(scnEditor::floorCount());
+        for (int floor = 0; floor < scnEditor::floorCount(); ++floor) before.push_back(PlaceOf(floor));
+        const float worldPerPixel = 2 * scnEditor::camera().orthographicSize / static_cast<float>(Screen::height());
+        const Vec2 letGoBy = Vec2(drag.move.x, -drag.move.y) * worldPerPixel;
+
+        Grab(drag.dragged.first + 1);
+        MoveTo(drag.move);
+        LetGo();
+        ASSERT_EQ(scnEditor::floorCount(), before.size());
+        const Vec2 moved = PlaceOf(drag.dragged.first) - before[drag.dragged.first];
+        EXPECT_LE(glm::distance(moved, letGoBy), HALF_A_TENTH + 0.001f);
+        for (int floor = 0; floor < scnEditor::floorCount(); ++floor) {
+            const Vec2 wanted = before[floor] + (drag.dragged.Contains(floor) ? moved : Vec2(0));
+            EXPECT_LT(glm::distance(PlaceOf(floor), wanted), MISPLACED) << "floor " << floor;
+        }
         ExpectAsReopened();
     }
 }
