@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "editor/files/EditorFiles.h"
 #include "editor/inspector/InspectorPanel.h"
 #include "editor/scnEditor.h"
 #include "levels/custom/CustomLevel.h"
@@ -25,9 +26,15 @@ std::vector<std::string_view> BackgroundPictures(const LevelData& level) {
     return names;
 }
 
-// Files are read again only where the two levels differ, so that undo stays quick.
-void ReloadMedia(scnEditor& editor, const LevelData& before) {
+// Files are read again only where the two levels differ, so that undo stays quick. Their names are taken from the
+// level's folder, so in another folder every one may be another file.
+void ReloadMedia(scnEditor& editor, const LevelData& before, const std::filesystem::path& folderBefore) {
     CustomLevel& custom = KRVBase::customLevel();
+    if (custom.levelPath.parent_path() != folderBefore) {
+        custom.ReloadAssets();
+        editor.refreshDecSprites = true;
+        return;
+    }
     const LevelData& now = custom.levelData;
     editor.refreshDecSprites |= HasDecorations(before) || HasDecorations(now);
     editor.refreshBgSprites |= BackgroundPictures(before) != BackgroundPictures(now);
@@ -72,6 +79,7 @@ void EditorHistory::Record(States& states) {
     const KORVAN::InspectorPanel& inspector = *editor_.inspectorPanel;
     states.push_back({.data = std::move(data),
                       .events = RunsOf(live.levelEvents),
+                      .levelPath = KRVBase::customLevel().levelPath,
                       .selectedFloors = editor_.selection.span(),
                       .settingsEventType = editor_.settingsPanel->selectedEventType,
                       .floorEventType = inspector.selectedEventType,
@@ -114,10 +122,13 @@ void EditorHistory::Restore(LevelState state) {
     for (const std::shared_ptr<const EventRun>& run : state.events) {
         state.data.levelEvents.insert(state.data.levelEvents.end(), run->begin(), run->end());
     }
+    CustomLevel& custom = KRVBase::customLevel();
+    const std::filesystem::path folderBefore = custom.levelPath.parent_path();
     const LevelData before = std::exchange(scnEditor::levelData(), std::move(state.data));
+    if (state.levelPath != custom.levelPath) editor_.files->SetLevelPath(state.levelPath);
     printe(scnEditor::levelData().pathData);
     editor_.RemakePath();
-    ReloadMedia(editor_, before);
+    ReloadMedia(editor_, before, folderBefore);
 
     if (state.selectedFloors.empty()) {
         editor_.selection.DeselectFloors();

@@ -1,12 +1,15 @@
-// Undo and redo, by snapshots of the level, the selection and the open tabs. Whatever changes one of those begins so:
+// Undo and redo, by snapshots of the level, its file, the selection and the open tabs. Whatever changes one of those
+// begins so:
 //
 //     const auto step = editor().history.SaveState();
 //
 // While `step` lives, nested operations take no snapshot of their own, so one undo takes back one action of the user.
+// Opening a level is such a change too: the history goes on across levels, and each step goes back to its own file.
 #pragma once
 
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -57,6 +60,8 @@ private:
         // Its events are in `events`.
         KORVAN::LevelData data;
         EventRuns events;
+        // Where the level is saved, and its songs and pictures are found.
+        std::filesystem::path levelPath;
         FloorSpan selectedFloors;
         LevelEventType settingsEventType = LevelEventType::None;
         LevelEventType floorEventType = LevelEventType::None;

@@ -119,9 +119,7 @@ void RescueMedia(const fs::path& newFolder) {
 }
 
 void AdoptPath(const fs::path& path) {
-    LevelPath() = path;
-    KRVBase::editor().ShowFileName(path.filename().string());
-    UpdatePresence();
+    KRVBase::editor().files->SetLevelPath(path);
     if (IsDownloaded(path)) return;
     Persistence::UpdateLastUsedFolder(path);
     Persistence::UpdateLastOpenedLevel(path);
@@ -160,8 +158,13 @@ void EditorFiles::NewLevel() {
 }
 
 Task<> EditorFiles::NewLevelCo() {
-    Task<bool> save = SaveUnderChosenName();
-    if (co_await save) ResetLevel();
+    auto ask = AskForLevelName();
+    const std::optional<fs::path> path = co_await ask;
+    if (!path || !SaveTo(*path)) co_return;
+    // Before the level takes the new name, so that undo brings it back under its own.
+    const auto step = editor().history.SaveState();
+    MoveLevelTo(*path);
+    ResetLevel();
 }
 
 void EditorFiles::ResetLevel() {
@@ -188,16 +191,16 @@ void EditorFiles::OpenRecent() {
 }
 
 bool EditorFiles::OpenLevelAt(const fs::path& path) {
-    const auto step = editor().history.Unrecorded();
     editor().panels->CloseMenus();
-    const fs::path previous = LevelPath();
-    if (!customLevel().LoadLevel(path)) {
-        // Otherwise the next save would overwrite the file that could not be read.
-        LevelPath() = previous;
+    std::optional<KORVAN::LevelData> read = CustomLevel::ReadLevel(path);
+    if (!read) {
         Announce("editor.notification.loadingFailed");
         return false;
     }
-    AdoptPath(LevelPath());
+    // Undo brings back the level that was open, as it was left and under its own name.
+    const auto step = editor().history.SaveState();
+    customLevel().AdoptLevel(path, std::move(*read));
+    AdoptPath(path);
     ShowWholeLevel();
     Notify("editor.notification.levelLoaded");
     return true;
@@ -213,8 +216,9 @@ void EditorFiles::SaveLevelAs() {
 }
 
 Task<> EditorFiles::SaveLevelAsCo() {
-    Task<bool> save = SaveUnderChosenName();
-    co_await save;
+    auto ask = AskForLevelName();
+    const std::optional<fs::path> path = co_await ask;
+    if (path && SaveTo(*path)) MoveLevelTo(*path);
 }
 
 Task<std::optional<fs::path>> EditorFiles::AskWhereToSave(FileRequest request, std::string extension) {
@@ -230,15 +234,22 @@ Task<std::optional<fs::path>> EditorFiles::AskWhereToSave(FileRequest request, s
     }
 }
 
-Task<bool> EditorFiles::SaveUnderChosenName() {
+Task<std::optional<fs::path>> EditorFiles::AskForLevelName() {
     editor().panels->CloseMenus();
-    auto ask =
-        AskWhereToSave(LevelRequest(FileRequest::Mode::Save, "editor.dialog.saveLevel"), std::string(LEVEL_EXTENSION));
-    const std::optional<fs::path> path = co_await ask;
-    if (!path || !SaveTo(*path)) co_return false;
-    if (IsDownloaded(LevelPath())) RescueMedia(path->parent_path());
-    AdoptPath(*path);
-    co_return true;
+    return AskWhereToSave(LevelRequest(FileRequest::Mode::Save, "editor.dialog.saveLevel"),
+                          std::string(LEVEL_EXTENSION));
+}
+
+// Once the level has been saved at `path`.
+void EditorFiles::MoveLevelTo(const fs::path& path) {
+    if (IsDownloaded(LevelPath())) RescueMedia(path.parent_path());
+    AdoptPath(path);
+}
+
+void EditorFiles::SetLevelPath(const fs::path& path) {
+    LevelPath() = path;
+    editor().ShowFileName(path.filename().string());
+    UpdatePresence();
 }
 
 // A play-test cannot change the level and must not stutter, so it gets one backup as it begins.

@@ -31,6 +31,10 @@ public:
     void AcceptAgreement() const;
     void DeclineAgreement() const;
 
+    // Saves and backups go to `path` from now on, and the title and the chat presence name its file. The level's media
+    // are not read again.
+    void SetLevelPath(const std::filesystem::path& path);
+
     // Fills the settings inspector from the level, and brings the song's settings to the front.
     void UpdateSongAndLevelSettings() const;
 
@@ -55,7 +59,8 @@ private:
     Task<> NewLevelCo();
     Task<> OpenLevelCo();
     Task<> SaveLevelAsCo();
-    Task<bool> SaveUnderChosenName();
+    Task<std::optional<std::filesystem::path>> AskForLevelName();
+    void MoveLevelTo(const std::filesystem::path& path);
 
     std::optional<std::int64_t> dialogSeenInFrame_;
     float secondsSinceBackup_ = 0;

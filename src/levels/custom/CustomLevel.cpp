@@ -112,15 +112,27 @@ bool CustomLevel::LoadAndPlayLevel(const fs::path& path) {
 bool CustomLevel::LoadLevel(const fs::path& path) {
     levelPath = path;
     isLoading = true;
+    std::optional<KORVAN::LevelData> read = ReadLevel(path);
+    if (!read) return false;
+    AdoptLevel(path, std::move(*read));
+    return true;
+}
+
+std::optional<KORVAN::LevelData> CustomLevel::ReadLevel(const fs::path& path) {
     KORVAN::LevelData read;
-    if (!read.LoadLevel(path)) return false;
+    if (!read.LoadLevel(path)) return std::nullopt;
     if (const std::optional<std::string> reason = LevelBounds::ReasonToRefuse(read)) {
         Log::Error("Cannot play {}: {}", path.string(), *reason);
-        return false;
+        return std::nullopt;
     }
     LevelBounds::Enforce(read);
+    return read;
+}
+
+void CustomLevel::AdoptLevel(const fs::path& path, KORVAN::LevelData read) {
+    levelPath = path;
+    isLoading = true;
     levelData = std::move(read);
-    return true;
 }
 
 void CustomLevel::SetupConductorWithLevelData() const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,13 @@ public:
                                                             bool renamed);
     std::vector<std::filesystem::path> GetWorldPaths() const { return GetWorldPaths(levelPath, false, false); }
 
-    // These log the reason when they return false.
+    // These log the reason when they return false or nothing.
     bool LoadAndPlayLevel(const std::filesystem::path& path);
     bool LoadLevel(const std::filesystem::path& path);
+    // Changes nothing, so that a file that cannot be opened leaves the level as it was.
+    static std::optional<KORVAN::LevelData> ReadLevel(const std::filesystem::path& path);
+    // What ReadLevel gave becomes the level, and `path` its file.
+    void AdoptLevel(const std::filesystem::path& path, KORVAN::LevelData read);
     std::filesystem::path FileOfLevel(const std::string& name) const { return levelPath.parent_path() / name; }
 
     void SetupConductorWithLevelData() const;
@@ -98,7 +103,7 @@ public:
     Handle<SceneObject> camParent;
 
     KORVAN::LevelData levelData;
-    // Also after a failed load. The files that the level names lie in its folder.
+    // Also after a failed LoadLevel. The files that the level names lie in its folder.
     std::filesystem::path levelPath;
     // From loading or a reset until play begins.
     bool isLoading = true;

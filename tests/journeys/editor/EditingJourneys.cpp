@@ -124,8 +124,8 @@ private:
                 ? Pick<Key>({Key::Left, Key::Right, Key::Home, Key::End, Key::Backspace, Key::V, Key::C})
                 : KeyAfter(Key::A, random.Integer(0, static_cast<int>(Key::Slash) - static_cast<int>(Key::A) + 1));
         const int modifiers = random.Integer(0, 10);
-        // Opening the level again is not an edit that undo could take back, and the agreement leads out of the editor.
-        if (key == Key::O || key == Key::F1) return;
+        // The agreement leads out of the editor.
+        if (key == Key::F1) return;
         if (modifiers == 0) game.KeyDown(Key::LeftShift);
         game.Tap(modifiers < 3 ? Key::LeftCtrl : modifiers < 5 ? Key::LeftShift : Key::None, key);
         game.KeyUp(Key::LeftShift);
@@ -150,6 +150,8 @@ TEST_P(RandomAuthor, NeverBreaksTheLevelOrItsHistory) {
         SCOPED_TRACE(round);
 
         const std::string start = level().Encode();
+        // Opening the level is a step too, back to the level before it.
+        const std::size_t stepsBefore = editor().history.undoCount();
 
         for (int action = 0; action < 75 && editor().history.undoCount() < 90; ++action) Act();
         CalmDown();
@@ -162,7 +164,9 @@ TEST_P(RandomAuthor, NeverBreaksTheLevelOrItsHistory) {
         ASSERT_TRUE(read.LoadLevel(levelPath()));
         ASSERT_EQ(read.Encode(), edited);
 
-        for (size_t steps = editor().history.undoCount(); steps > 0; --steps) game.Tap(Key::LeftCtrl, Key::Z);
+        for (size_t steps = editor().history.undoCount(); steps > stepsBefore; --steps) {
+            game.Tap(Key::LeftCtrl, Key::Z);
+        }
         ASSERT_EQ(level().Encode(), start);
     }
 }
