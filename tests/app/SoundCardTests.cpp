@@ -1,10 +1,15 @@
 // The real program in a level, playing into a sound server's null sinks that are then unloaded and loaded again, as
 // cards that are unplugged and plugged back in.
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <thread>
 
 #include <gmock/gmock.h>
 
+#include "foundation/save/Persistence.h"
 #include "platform/media/Image.h"
 #include "platform/system/Files.h"
 #include "platform/system/Strings.h"
@@ -16,6 +21,9 @@ namespace twofold {
 namespace {
 
 using test::SoundServer;
+
+// The game asks a server that has no output for one every half second; this is time for a few of those.
+constexpr std::chrono::milliseconds A_FEW_ASKS{1500};
 
 void Send(std::vector<std::string> input) {
     input.insert(input.begin(), "xdotool");
@@ -76,9 +84,14 @@ public:
         EXPECT_THAT(Strings::Lower(Files::ReadText(log_)), testing::Not(testing::HasSubstr("error")))
             << Files::ReadText(log_);
         EXPECT_EQ(test::TimesLogged("no sound device"), 0);
+        EXPECT_EQ(Quit(), 0);
+    }
+
+    // Asks the game to quit, as the desktop does, and gives its exit status: empty when it does not end.
+    std::optional<int> Quit() {
         kill(game_->id(), SIGTERM);
-        ASSERT_TRUE(test::Eventually([&] { return game_->Poll().has_value(); }));
-        EXPECT_EQ(game_->Poll(), 0);
+        if (!test::Eventually([&] { return game_->Poll().has_value(); })) return std::nullopt;
+        return game_->Poll();
     }
 
 private:
@@ -178,19 +191,74 @@ TEST(GameProgram, StartsWithoutWaitingForASoundServerThatDoesNotAnswerAndPlaysOn
     game.ExpectToEndWell();
 }
 
-// Nothing to play into at first: no server, and no device for SDL either.
-TEST(GameProgram, TakesASoundServerThatStartsAfterIt) {
+// Every setting of SDL_AUDIODRIVER with which SDL would try its driver for the server first gives the game's own
+// output; one with which it would try another driver first leaves the sound to SDL.
+TEST(GameProgram, PlaysOnItsOwnOutputForEveryNameOfSdlsDriverForTheServer) {
+    SoundServer sound;
+    sound.PlugIn();
+    const std::vector<std::pair<const char*, std::string>> streams{{"pulse", "Twofold Orbit"},
+                                                                   {"PulseAudio", "Twofold Orbit"},
+                                                                   {"pulseaudio,alsa", "Twofold Orbit"},
+                                                                   {"jack,pulse", "Twofold Orbit"},
+                                                                   {"alsa,pulseaudio", "ALSA Playback"}};
+    for (const auto& [driver, stream] : streams) {
+        GameWithSound game;
+        game.Start(driver);
+        EXPECT_TRUE(test::Eventually([&] { return SoundServer::StreamNamesOn("card") == std::vector{stream}; }))
+            << driver << " gave " << testing::PrintToString(SoundServer::StreamNamesOn("card"));
+        game.ExpectToEndWell();
+    }
+}
+
+// SDL's output closes only once its audio thread has ended, and that thread waits for ever on a server that has
+// stopped answering: ALSA's default output goes through the server, as does SDL's own driver for it, which SDL falls
+// back on here because the driver named before it finds nothing to play on.
+TEST(GameProgram, QuitsWithItsSaveWrittenWhileTheServerBehindSdlsOutputDoesNotAnswer) {
+    const std::filesystem::path save = Persistence::DataPath() / "data.sav";
+    SoundServer sound;
+    sound.PlugIn();
+    for (const auto& [driver, stream] : std::vector<std::pair<const char*, std::string>>{
+             {"alsa", "ALSA Playback"}, {"pipewire,pulseaudio", "Audio Stream"}}) {
+        GameWithSound game;
+        game.Start(driver);
+        ASSERT_TRUE(test::Eventually([&] { return SoundServer::StreamNamesOn("card") == std::vector{stream}; }))
+            << driver;
+        sound.Freeze();
+        // SDL's thread has a few buffers' worth of sound in the server, and then waits for it.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::filesystem::remove(save);
+
+        EXPECT_EQ(game.Quit(), 0) << driver;
+        EXPECT_TRUE(Files::Exists(save)) << "The game quit with " << driver << " without saving";
+        sound.Thaw();
+    }
+}
+
+// Nothing to play into at first: no server, and no device for SDL either. The server's output comes a moment after the
+// server, as that of one that loads its modules does: the game has told of its silence already, and tells again only
+// of a loss.
+TEST(GameProgram, TakesASoundServerThatStartsAfterItAndTellsOnlyOfLosses) {
     setenv("XDG_RUNTIME_DIR", test::Home().c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + (test::Home() / "sound-server").string()).c_str(), 1);
     setenv("ALSA_CONFIG_PATH", test::WriteFile("alsa.conf", "").c_str(), 1);
     GameWithSound game;
     game.Start(nullptr);
-    ASSERT_TRUE(test::Eventually([&] { return game.Logged("no sound device"); }));
+    ASSERT_TRUE(test::Eventually([&] { return game.LossesLogged() == 1; }));
 
     SoundServer sound;
+    // The game's output and its watch over the outputs.
+    ASSERT_TRUE(test::Eventually([] { return SoundServer::ClientsOf("twofold-orbit") == 2; }));
+    std::this_thread::sleep_for(A_FEW_ASKS);
     sound.PlugIn();
     EXPECT_TRUE(PlaysItsOwnStreamOn("card")) << "The server that started later was not used";
     EXPECT_TRUE(PressesUntilTheSongIsHeard());
+    EXPECT_EQ(game.LossesLogged(), 1) << "An output that came was told as lost";
+
+    sound.Unplug();
+    EXPECT_TRUE(test::Eventually([&] { return game.LossesLogged() == 2; })) << "The loss went unseen";
+    sound.PlugIn();
+    EXPECT_TRUE(PlaysItsOwnStreamOn("card"));
+    EXPECT_EQ(game.LossesLogged(), 2);
     game.ExpectToEndWell();
 }
 

@@ -1,5 +1,6 @@
 #include "support/SoundServer.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -104,6 +105,15 @@ std::vector<std::string> SoundServer::StreamNamesOn(const std::string& card) {
         names.emplace_back(name);
     }
     return names;
+}
+
+// The short listing gives each client as its index, its module and the name of its program.
+int SoundServer::ClientsOf(const std::string& program) {
+    const auto lines = Strings::Split(RunProgram({"pactl", "list", "short", "clients"}).output, '\n');
+    return static_cast<int>(std::ranges::count_if(lines, [&](const std::string& line) {
+        const auto fields = Strings::Split(line, '\t');
+        return fields.size() > 2 && fields[2] == program;
+    }));
 }
 
 int SoundServer::Loudest(const std::string& card) {

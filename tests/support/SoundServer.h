@@ -36,6 +36,8 @@ public:
     // How many streams play into the card, and under which names.
     static int StreamsOn(const std::string& card);
     static std::vector<std::string> StreamNamesOn(const std::string& card);
+    // How many connections the program of that name has made.
+    static int ClientsOf(const std::string& program);
     // The loudest sample that the card plays in about a second; -1 when nothing could be recorded.
     static int Loudest(const std::string& card = "card");
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <optional>
-#include <string_view>
 #include <thread>
 
 #include "platform/device/Process.h"
@@ -44,13 +43,11 @@ void SetHints(const std::string& title) {
 
 // The game's own output whenever there is a sound server, even one that is slow or does not answer yet, so that SDL
 // never starts its audio and its watch over the server's outputs, which does not survive the last one going, and never
-// holds up the start waiting for the server. SDL's for machines without a server, and for a driver that was asked for
-// by name. A game that found neither a server nor a device looks for a server now and then, and takes it.
+// holds up the start waiting for the server. SDL's for machines without a server, and when SDL_AUDIODRIVER has SDL try
+// another driver first. A game that found neither a server nor a device looks for a server now and then, and takes it.
 class SoundOutput {
 public:
     SoundOutput() {
-        const char* driver = SDL_getenv("SDL_AUDIODRIVER");
-        mayUseOwn_ = !driver || !*driver || std::string_view(driver) == "pulseaudio";
         if (mayUseOwn_) own_ = PulseSound::Connect();
         if (!own_) sdl_.emplace();
     }
@@ -65,14 +62,21 @@ public:
         // Looking costs one refused connection on this machine.
         nextLook_ = Clock::now() + RETRY_PERIOD;
         if (!SoundServerIsThere()) return;
-        // SDL's silent thread ends before the new output's starts: only one may run the mixer.
+        // SDL's silent thread ends before the new output's starts: only one may run the mixer. SDL has told of the
+        // silence already.
         sdl_.reset();
-        own_ = PulseSound::Connect(/*waitForFirstSound=*/false);
+        own_ = PulseSound::Connect(PulseSound::Joining::AfterSilence);
         if (!own_) sdl_.emplace();
     }
 
 private:
-    bool mayUseOwn_ = false;
+    // SDL_AUDIODRIVER as SDL reads it, which is as a hint too. Unset, the game chooses.
+    static bool MayUseOwn() {
+        const char* setting = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        return !setting || !*setting || FirstAudioDriverAskedFor(setting, SdlAudioDrivers()) == SDL_SERVER_DRIVER;
+    }
+
+    bool mayUseOwn_ = MayUseOwn();
     std::unique_ptr<PulseSound> own_;
     std::optional<SdlSound> sdl_;
     Clock::time_point nextLook_;

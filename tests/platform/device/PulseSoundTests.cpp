@@ -1,5 +1,6 @@
 // The game's own output and its watch over the outputs on a real sound server whose null sinks are plugged in and
 // unplugged as cards. The server's threads, the silent one and the main thread meet here.
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "platform/device/desktop/OutputWatcher.h"
 #include "platform/device/desktop/PulseSound.h"
+#include "platform/device/desktop/ServerConnection.h"
 #include "platform/sound/Mixer.h"
 #include "support/ClockPace.h"
 #include "support/Programs.h"
@@ -85,6 +87,26 @@ TEST_F(PulseSoundTest, PlaysSilentlyInTimeOnAServerWithoutOutputs) {
     ASSERT_NE(sound, nullptr);
     ASSERT_TRUE(FollowUntil(*sound, [] { return test::TimesLogged("no sound device") == 1; }));
     test::ExpectClockToKeepTime();
+}
+
+// A game that played silently on another output has told of it already. A server without outputs changes nothing for
+// it; only the loss of an output that then played is news.
+TEST_F(PulseSoundTest, TakingOverASilenceTellsOnlyOfLossesAfterItPlayed) {
+    const auto sound = PulseSound::Connect(PulseSound::Joining::AfterSilence);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(FollowUntil(*sound, [] { return SoundServer::ClientsOf(program_invocation_short_name) == 1; }));
+    // The server is asked for its default output once in each retry period.
+    const auto connected = std::chrono::steady_clock::now();
+    ASSERT_TRUE(FollowUntil(*sound, [&] { return std::chrono::steady_clock::now() - connected > 3 * RETRY_PERIOD; }));
+    EXPECT_EQ(test::TimesLogged("no sound device"), 0);
+
+    server.PlugIn();
+    ExpectToPlayInto(*sound, "card");
+    server.Unplug();
+    ASSERT_TRUE(FollowUntil(*sound, [] { return test::TimesLogged("no sound device") == 1; }));
+    server.PlugIn("headset");
+    ExpectToPlayInto(*sound, "headset");
+    EXPECT_EQ(test::TimesLogged("no sound device"), 1);
 }
 
 // A stopped server still takes connections, as one that is busy starting does, and answers nothing.

@@ -1,7 +1,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -82,6 +86,48 @@ TEST_F(SdlPadTest, ADrumOfUnknownLayoutStillPlays) {
     Frame();
     EXPECT_THAT(Input::presses(), testing::ElementsAre(Key::Pad12));
     EXPECT_EQ(Input::Axis(PadAxis::DPadY), 1);
+}
+
+// SDL reads a comma-separated list in any case, passes over names that it has no driver for, and takes "pulse" for its
+// pulseaudio driver. These are the drivers of Debian's SDL.
+TEST(SdlAudioDriver, IsTheFirstOfTheListThatSdlHas) {
+    const std::vector<std::string> drivers{"pulseaudio", "alsa", "sndio", "pipewire", "dsp", "disk", "dummy"};
+    const std::vector<std::pair<std::string_view, std::string_view>> settings{
+        {"pulseaudio", "pulseaudio"},
+        {"pulse", "pulseaudio"},
+        {"PulseAudio", "pulseaudio"},
+        {"PULSE", "pulseaudio"},
+        {"pulseaudio,alsa", "pulseaudio"},
+        {"jack,pulse", "pulseaudio"},
+        {",,Pulse,", "pulseaudio"},
+        {"alsa", "alsa"},
+        {"ALSA,pulse", "alsa"},
+        {"pipewire,pulseaudio", "pipewire"},
+        {"dummy,pulse", "dummy"},
+        // Blanks belong to the names, and only commas part them.
+        {" pulse", ""},
+        {"pulse ", ""},
+        {"alsa ,pulse", "pulseaudio"},
+        {"pulse;alsa", ""},
+        {"pulseaudi", ""},
+        {"pulses", ""},
+        {"nonsense", ""},
+        {",", ""},
+    };
+    for (const auto& [setting, first] : settings) {
+        EXPECT_EQ(FirstAudioDriverAskedFor(setting, drivers), first) << setting;
+    }
+    EXPECT_EQ(FirstAudioDriverAskedFor("pulse,alsa", {"alsa"}), "alsa") << "An SDL without the server's driver";
+}
+
+// The same reading as SDL's own, with drivers that start on any machine.
+TEST(SdlAudioDriver, IsTheOneThatSdlStarts) {
+    for (const char* setting : {"Dummy", "nonsense,DISK,dummy", ",dummy", "dummy,disk", "jack,disk", "dummy "}) {
+        setenv("SDL_AUDIODRIVER", setting, 1);
+        const SdlSubsystem audio{SDL_INIT_AUDIO};
+        const char* started = SDL_GetCurrentAudioDriver();
+        EXPECT_EQ(started ? started : "", FirstAudioDriverAskedFor(setting, SdlAudioDrivers())) << setting;
+    }
 }
 
 TEST(SdlSound, KeepsTimeWithoutADevice) {

@@ -33,10 +33,10 @@ const pa_sample_spec FORMAT{PA_SAMPLE_FLOAT32NE, Mixer::SAMPLE_RATE_HZ, Mixer::C
 
 }  // namespace
 
-std::unique_ptr<PulseSound> PulseSound::Connect(bool waitForFirstSound) {
+std::unique_ptr<PulseSound> PulseSound::Connect(Joining joining) {
     if (!SoundServerIsThere()) return nullptr;
     std::unique_ptr<PulseSound> sound(new PulseSound);
-    if (!sound->Start(waitForFirstSound)) return nullptr;
+    if (!sound->Start(joining)) return nullptr;
     sound->ReportLosses();
     return sound;
 }
@@ -44,16 +44,17 @@ std::unique_ptr<PulseSound> PulseSound::Connect(bool waitForFirstSound) {
 PulseSound::PulseSound() : loop_(pa_threaded_mainloop_new()) {}
 
 // A connection that fails, or a server that never answers, leaves the silent thread playing and the retries asking.
-bool PulseSound::Start(bool waitForFirstSound) {
+bool PulseSound::Start(Joining joining) {
     if (!loop_) return false;
     Mixer::Get().SetRealTime(true);
     silentOutput_ = std::jthread(PlaySilently);
+    lossCounted_ = joining == Joining::AfterSilence;
     pa_threaded_mainloop_lock(loop_);
     Reconnect();
     pa_threaded_mainloop_unlock(loop_);
     if (pa_threaded_mainloop_start(loop_) < 0) return false;
 
-    if (waitForFirstSound) {
+    if (joining == Joining::AtStart) {
         std::unique_lock lock(mutex_);
         settledChanged_.wait_for(lock, FIRST_SOUND_PATIENCE, [this] { return settled_; });
     }

@@ -25,10 +25,14 @@ namespace twofold {
 
 class PulseSound {
 public:
+    // Where the game is when it takes the server: starting, or playing silently on another output that has said so.
+    enum class Joining { AtStart, AfterSilence };
+
     // Empty when there is no sound server at all. Never waits for one that is slow to answer: it plays silently until
     // the server does. At start-up a moment is given to a server that answers at once, so that the first sound already
-    // goes out on its output; `waitForFirstSound` false gives none.
-    static std::unique_ptr<PulseSound> Connect(bool waitForFirstSound = true);
+    // goes out on its output. After silence none is given, and the silence is not told again while no output has
+    // played: it is not a loss.
+    static std::unique_ptr<PulseSound> Connect(Joining joining = Joining::AtStart);
 
     ~PulseSound();
     PulseSound(const PulseSound&) = delete;
@@ -39,7 +43,7 @@ public:
 
 private:
     PulseSound();
-    bool Start(bool waitForFirstSound);
+    bool Start(Joining joining);
 
     void Reconnect();
     void OnContextState();

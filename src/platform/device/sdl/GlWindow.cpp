@@ -40,7 +40,7 @@ void Attach(GLuint renderbuffer, GLenum format, GLenum attachment, IVec2 size) {
 SdlSubsystem::SdlSubsystem(Uint32 flags) : flags_(flags), running_(SDL_InitSubSystem(flags) == 0) {}
 
 SdlSubsystem::~SdlSubsystem() {
-    if (running_) SDL_QuitSubSystem(flags_);
+    if (running_ && !keptToTheEnd_) SDL_QuitSubSystem(flags_);
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 

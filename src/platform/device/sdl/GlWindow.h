@@ -19,10 +19,13 @@ public:
     SdlSubsystem& operator=(const SdlSubsystem&) = delete;
 
     bool running() const { return running_; }
+    // Leaves the part running until the process ends, for when stopping it would wait for ever.
+    void KeepToTheEnd() { keptToTheEnd_ = true; }
 
 private:
     Uint32 flags_;
     bool running_;
+    bool keptToTheEnd_ = false;
 };
 
 class GlWindow {
