@@ -3,7 +3,7 @@
 
 namespace twofold::test {
 
-// Over a second, the audio clock keeps within 15 ms of the wall clock.
+// Over a second, the audio clock keeps within 15 ms of the wall clock, in one of a few tries.
 void ExpectClockToKeepTime();
 
 }  // namespace twofold::test
