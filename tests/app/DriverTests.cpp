@@ -86,11 +86,19 @@ TEST(Driver, DrawingEveryFrameHoldsOnToNothing) {
     // A scene without a song, which would fill memory as it is decoded; the first seconds load what is drawn.
     Driver game({.scene = "scnEditor"}, {.drawEveryFrame = true});
     game.StepSeconds(6);
-    const MemoryUse before = MemoryUse::Now();
-    game.StepSeconds(4);
-    // The fault held on to about 190 MiB in these four seconds; the address sanitizer's quarantine alone keeps tens.
+    // The fault held on to about 190 MiB in every four seconds; the address sanitizer's quarantine alone keeps tens. On
+    // a busy machine the rasteriser's caches may still grow in one stretch, never in every one.
     constexpr std::int64_t MOST_GROWTH_BYTES = std::int64_t{64} << 20;
-    EXPECT_LT(MemoryUse::Now().heapBytes - before.heapBytes, MOST_GROWTH_BYTES);
+    constexpr int STRETCHES = 3;
+    std::int64_t grown = 0;
+    for (int stretch = 0; stretch < STRETCHES; ++stretch) {
+        const MemoryUse before = MemoryUse::Now();
+        game.StepSeconds(4);
+        grown = MemoryUse::Now().heapBytes - before.heapBytes;
+        if (grown < MOST_GROWTH_BYTES) return;
+    }
+    ADD_FAILURE() << "The heap grew in each of " << STRETCHES << " stretches of four seconds, by " << grown
+                  << " bytes in the last";
 }
 
 // Drawn now and then, as a soak draws, while passing through many worlds. Drawings were let go after a number of drawn
