@@ -1,5 +1,7 @@
 #include "editor/files/LevelDownload.h"
 
+#include <memory>
+
 #include "editor/files/EditorFiles.h"
 #include "editor/files/LevelPackage.h"
 #include "editor/overlays/EditorPopups.h"
@@ -7,6 +9,7 @@
 #include "foundation/look/Widgets.h"
 #include "foundation/strings/JXString.h"
 #include "platform/system/BackgroundJob.h"
+#include "platform/system/Files.h"
 #include "platform/system/HttpTransfer.h"
 #include "platform/system/Log.h"
 #include "platform/system/Strings.h"
@@ -16,21 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Remove(const fs::path& path) {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
+using Place = std::shared_ptr<LevelPackage::DownloadPlace>;
 
-// Gives the level in it. Leaves nothing behind when there is none.
-Task<std::optional<fs::path>> Unpack(fs::path package) {
-    const fs::path folder = package.string() + "_unzip";
-    Log::Info("{} {}", package.string(), folder.string());
+// Gives the level in it. The unpacking shares the place, so that a download cancelled meanwhile loses its files only
+// once the unpacking is done with them.
+Task<std::optional<fs::path>> Unpack(Place place) {
+    Log::Info("{} {}", place->package().string(), place->folder().string());
     // The check takes the closure's own copy constructor for a parameter of this coroutine.
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
-    BackgroundJob<std::optional<fs::path>> job([package, folder](const std::stop_token&) {
-        Remove(folder);
-        Zip::Unpack(package, folder);
-        return LevelPackage::FindKorvanLevelOnDirectory(folder);
+    BackgroundJob<std::optional<fs::path>> job([place](const std::stop_token&) {
+        Zip::Unpack(place->package(), place->folder());
+        return LevelPackage::FindKorvanLevelOnDirectory(place->folder());
     });
     while (!job.ready()) co_await NextFrame{};
 
@@ -43,19 +42,21 @@ Task<std::optional<fs::path>> Unpack(fs::path package) {
         printe("there was an exception");
         EditorFiles::Announce("editor.notification.unzipFailed");
     }
-    Remove(folder);
-    Remove(package);
     co_return std::nullopt;
 }
 
 Task<std::optional<fs::path>> Fetch(std::string address) {
     printe("DownloadLevel: {}", address);
-    const fs::path package = LevelPackage::GetDataPathFromURL(address);
-    // A folder that cannot be made fails the download, which says so.
-    std::error_code ignored;
-    fs::create_directories(package.parent_path(), ignored);
+    Place place;
+    try {
+        place = std::make_shared<LevelPackage::DownloadPlace>(address);
+    } catch (const FileError& error) {
+        Log::Warning("Download failed: {}", error.what());
+        EditorFiles::Announce("editor.notification.downloadFailed");
+        co_return std::nullopt;
+    }
 
-    const HttpTransfer www = HttpTransfer::Download(address, package);
+    const HttpTransfer www = HttpTransfer::Download(address, place->package());
     printe("Downloading: true");
     while (!www.done()) co_await NextFrame{};
     if (!www.succeeded()) {
@@ -64,8 +65,10 @@ Task<std::optional<fs::path>> Fetch(std::string address) {
         co_return std::nullopt;
     }
     printe("Downloading: false");
-    auto unpack = Unpack(package);
-    co_return co_await unpack;
+    auto unpack = Unpack(place);
+    std::optional<fs::path> level = co_await unpack;
+    if (level) place->Keep();
+    co_return level;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "foundation/save/Persistence.h"
 #include "levels/custom/CustomLevel.h"
 #include "platform/system/Files.h"
@@ -14,6 +16,11 @@ using KORVAN::LevelData;
 
 constexpr std::string_view MAIN_FILE = "main.korvan";
 constexpr size_t LONGEST_DOWNLOAD_NAME = 200;
+
+// "level.zip" as "level-2.zip", so that the kind of file still shows.
+fs::path NumberedName(const fs::path& path, int number) {
+    return path.parent_path() / fmt::format("{}-{}{}", path.stem().string(), number, path.extension().string());
+}
 
 std::vector<std::string> PlayedMedia(const LevelData& level) {
     std::vector<std::string> names{level.bgImage(), level.songFilename(), level.bgVideo()};
@@ -98,6 +105,26 @@ fs::path GetDataPathFromURL(std::string_view url) {
     std::erase_if(name, [](char letter) { return letter == '?' || letter == '='; });
     const bool usable = Files::StaysInsideFolder(name) && name != "." && name.size() <= LONGEST_DOWNLOAD_NAME;
     return WorkingFolder() / (usable ? name : "download");
+}
+
+DownloadPlace::DownloadPlace(std::string_view url) {
+    const fs::path first = GetDataPathFromURL(url);
+    Files::CreateFolder(first.parent_path());
+    for (int number = 1;; ++number) {
+        package_ = number == 1 ? first : NumberedName(first, number);
+        folder_ = package_.string() + "_unzip";
+        std::error_code error;
+        if (!Files::Exists(package_) && fs::create_directory(folder_, error)) return;
+        // A file of that name takes the place as well as a folder does.
+        if (error && error != std::errc::file_exists) throw FileError("make", folder_, error.message());
+    }
+}
+
+DownloadPlace::~DownloadPlace() {
+    if (kept_) return;
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    fs::remove(package_, ignored);
 }
 
 }  // namespace twofold::LevelPackage

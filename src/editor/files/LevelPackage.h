@@ -1,6 +1,7 @@
 // What goes into a level's package, and how a level is found in an unpacked one. docs/level-format.md has the format.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -40,5 +41,28 @@ bool IsInside(const std::filesystem::path& file, const std::filesystem::path& fo
 
 // Always a plain name in the working folder, whatever the address.
 std::filesystem::path GetDataPathFromURL(std::string_view url);
+
+// A download's own file and unpack folder in the working folder. Undo can go back to a level opened from any earlier
+// download, so no other download takes these while they are there: a name that is taken gets a number, as
+// "level-2.zip" beside "level.zip". The folder is made, empty, to hold the place; both go with the place unless kept.
+class DownloadPlace {
+public:
+    // Throws FileError when the working folder takes no folder.
+    explicit DownloadPlace(std::string_view url);
+    DownloadPlace(const DownloadPlace&) = delete;
+    DownloadPlace& operator=(const DownloadPlace&) = delete;
+    ~DownloadPlace();
+
+    const std::filesystem::path& package() const { return package_; }
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // For the level opened from it. The unpacking's thread may be the one that drops the place last.
+    void Keep() { kept_ = true; }
+
+private:
+    std::filesystem::path package_;
+    std::filesystem::path folder_;
+    std::atomic<bool> kept_ = false;
+};
 
 }  // namespace twofold::LevelPackage

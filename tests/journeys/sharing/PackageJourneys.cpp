@@ -3,6 +3,7 @@
 #include "editor/files/LevelPackage.h"
 #include "foundation/strings/JXString.h"
 #include "journeys/editor/Authoring.h"
+#include "levels/custom/media/scrCustomBackgroundSprite.h"
 #include "menus/browser/LevelLibrary.h"
 #include "platform/media/TestMedia.h"
 #include "platform/scene/Stage.h"
@@ -178,6 +179,8 @@ TEST_F(Sharing, ADownloadThatFailsSaysWhyAndLeavesNothing) {
     Press("editor.dialog.cancel");
     EXPECT_FALSE(download().downloadingLevel());
     EXPECT_TRUE(editor().popups->showingPopup());
+    // The transfer's thread drops the part it received as it ends.
+    EXPECT_TRUE(Eventually([] { return fs::is_empty(LevelPackage::WorkingFolder()); }));
     for (const char* address : {"http://host/..", "http://host/.?.", "http://host/"}) {
         EXPECT_EQ(LevelPackage::GetDataPathFromURL(address), LevelPackage::WorkingFolder() / "download");
     }
@@ -196,6 +199,65 @@ TEST_F(Sharing, ADownloadedLevelOpensAndIsSavedWithItsMediaWhereItWillLast) {
     game.Quit();
     EXPECT_FALSE(fs::exists(LevelPackage::WorkingFolder()));
     EXPECT_EQ(ReadFile(file.parent_path() / "cover.png"), "picture");
+}
+
+// Two packages at addresses that end in the same name, each with its own picture. Undo and redo go back and forth
+// between them after the second download, and each level keeps its own files: the picture shown, the one saved beside
+// it and the folder that takes its backup.
+TEST_F(Sharing, EachDownloadKeepsItsOwnFilesForUndoAndRedo) {
+    constexpr IVec2 FIRST_PICTURE{8, 8};
+    constexpr IVec2 SECOND_PICTURE{16, 4};
+    const auto packageOf = [&](const std::string& name, const std::string& path, IVec2 picture) {
+        WritePicture(name + "/sky.png", picture, Colors::White);
+        const fs::path level = WriteLevel({path, "'bgImage': 'sky.png'"}, name + "/main.korvan");
+        Zip::Pack(package, {{"main.korvan", level}, {"sky.png", Home() / name / "sky.png"}});
+        return ReadFile(package);
+    };
+    const auto pictureShown = []() -> IVec2 { return KRVBase::customLevel().customBackground->baseSprite.pixelSize(); };
+    const fs::path savedFirst = Home() / "saved/first";
+    const fs::path savedSecond = Home() / "saved/second";
+    fs::create_directories(savedFirst);
+    fs::create_directories(savedSecond);
+    LoopbackServer server;
+    const std::string first = server.Serve("/one/level.zip", {.body = packageOf("one", "RRRR", FIRST_PICTURE)});
+    const std::string second = server.Serve("/two/level.zip", {.body = packageOf("two", "RR", SECOND_PICTURE)});
+
+    Download(first);
+    Settle();
+    const fs::path firstFile = levelPath();
+    game.Tap(Key::End);
+    game.Tap(Key::D);
+    Settle();
+    Download(second);
+    Settle();
+    const fs::path secondFile = levelPath();
+    const std::string secondAsUnpacked = ReadFile(secondFile);
+    EXPECT_NE(firstFile.parent_path(), secondFile.parent_path());
+    ASSERT_EQ(pictureShown(), SECOND_PICTURE);
+
+    game.Tap(Key::LeftCtrl, Key::Z);
+    Settle();
+    EXPECT_EQ(levelPath(), firstFile);
+    EXPECT_EQ(level().pathData, "RRRRR");
+    EXPECT_EQ(pictureShown(), FIRST_PICTURE);
+    game.StepSeconds(editor().files->backupInterval + 1);
+    EXPECT_TRUE(fs::exists(firstFile.parent_path() / "backup.korvan"));
+    EXPECT_FALSE(fs::exists(secondFile.parent_path() / "backup.korvan"));
+    EXPECT_EQ(ReadFile(secondFile), secondAsUnpacked);
+    Command(Key::S, {savedFirst / "main.korvan"});
+    EXPECT_EQ(ReadFile(savedFirst / "sky.png"), ReadFile(Home() / "one/sky.png"));
+
+    game.Tap(Key::LeftCtrl, Key::Y);
+    Settle();
+    EXPECT_EQ(levelPath(), secondFile);
+    EXPECT_EQ(level().pathData, "RR");
+    EXPECT_EQ(pictureShown(), SECOND_PICTURE);
+    Command(Key::S, {savedSecond / "main.korvan"});
+    EXPECT_EQ(ReadFile(savedSecond / "sky.png"), ReadFile(Home() / "two/sky.png"));
+    EXPECT_EQ(ReadFile(savedFirst / "sky.png"), ReadFile(Home() / "one/sky.png"));
+
+    game.Quit();
+    EXPECT_FALSE(fs::exists(LevelPackage::WorkingFolder()));
 }
 
 }  // namespace
