@@ -267,11 +267,14 @@ protected:
         return names;
     }
 
-    // SDL names the thread of each playback device it has open "SDLAudioP" and the device's number.
-    static int DevicesPlaying() {
+    static int ThreadsNamed(std::string_view start) {
         return static_cast<int>(
-            std::ranges::count_if(Threads(), [](const std::string& name) { return name.starts_with("SDLAudioP"); }));
+            std::ranges::count_if(Threads(), [&](const std::string& name) { return name.starts_with(start); }));
     }
+
+    // SDL names the thread of each playback device it has open "SDLAudioP" and the device's number.
+    static int DevicesPlaying() { return ThreadsNamed("SDLAudioP"); }
+    static int OpensGoingOn() { return ThreadsNamed("sound opening"); }
 
     // The audio clock, which reaches all that has been rendered within a few buffers of the last one.
     static double ClockNow() {
@@ -308,22 +311,22 @@ TEST_F(SdlSoundOpeningSlowly, PlaysSilentlyWhileTheDeviceOpensAndThenOnIt) {
     EXPECT_EQ(test::TimesLogged("no sound device"), 0) << "A device that opened late was told as lost";
 }
 
-// The device that opens after all is closed by the thread that opened it, and never plays the mixer. So the test leaves
-// SDL's audio running: it has a process of its own under the thread sanitizer too.
+// The device that opens after all is closed by the thread that opened it, and never runs the mixer. SDL's audio is left
+// running, as it is when the game quits.
 TEST_F(SdlSoundOpeningSlowly, EndsWithoutWaitingForTheOpenAndTheDeviceThatOpensLateNeverRunsTheMixer) {
     std::optional<SdlSound> sound;
     ASSERT_TRUE(EndsWithoutTheOpen([&] { sound.emplace(); })) << "The start waited for the open";
     ASSERT_FALSE(sound->hasDevice());
-    const std::size_t threadsOpening = Threads().size();
 
     ASSERT_TRUE(EndsWithoutTheOpen([&] { sound.reset(); })) << "The end waited for the open";
     EXPECT_EQ(test::TimesLogged("still opening"), 1);
+    ASSERT_EQ(OpensGoingOn(), 1) << testing::PrintToString(Threads());
     std::this_thread::sleep_for(CLOCK_CATCHES_UP);
     const double mixed = ClockNow();
     Read();
 
-    // The thread that opened and then closed the device is gone, and so is the device's.
-    EXPECT_TRUE(test::Eventually([&] { return Threads().size() < threadsOpening && DevicesPlaying() == 0; }))
+    // The open returns a device, since nothing keeps the pipe from opening now. The thread that opened it closes it.
+    EXPECT_TRUE(test::Eventually([&] { return OpensGoingOn() == 0 && DevicesPlaying() == 0; }))
         << testing::PrintToString(Threads());
     std::this_thread::sleep_for(CLOCK_CATCHES_UP);
     EXPECT_EQ(ClockNow(), mixed) << "A device that opened after the end ran the mixer";

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include <pthread.h>
+
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SilentOutput.h"
 #include "platform/system/Log.h"
@@ -25,6 +27,8 @@ constexpr std::chrono::milliseconds OPEN_PATIENCE{500};
 // Closing waits for SDL's audio thread, which is done within a buffer or two unless a sound server behind the device
 // has stopped answering: then it waits for ever. Quitting must not.
 constexpr std::chrono::milliseconds CLOSE_PATIENCE{500};
+// Of at most 15 characters. A thread left opening shows under this name in a list of the game's threads.
+constexpr const char* OPENING_THREAD_NAME = "sound opening";
 
 }  // namespace
 
@@ -100,6 +104,7 @@ public:
 
 private:
     void Open() {
+        pthread_setname_np(pthread_self(), OPENING_THREAD_NAME);
         const SDL_AudioDeviceID device = OpenDefaultDevice(*feed_);
         std::unique_lock lock(mutex_);
         if (!givenUp_) {
