@@ -12,6 +12,7 @@
 #include "foundation/save/Persistence.h"
 #include "platform/media/Image.h"
 #include "platform/system/Files.h"
+#include "platform/system/Json.h"
 #include "platform/system/Strings.h"
 #include "support/Programs.h"
 #include "support/SoundServer.h"
@@ -22,8 +23,17 @@ namespace {
 
 using test::SoundServer;
 
+using Clock = std::chrono::steady_clock;
+
 // The game asks a server that has no output for one every half second; this is time for a few of those.
 constexpr std::chrono::milliseconds A_FEW_ASKS{1500};
+// How long ALSA's plug-in for the sound server waits for a server that does not answer, and how long a quit may take.
+constexpr double SERVER_CONNECT_TIME_OUT_SECONDS = 30;
+constexpr double QUIT_PATIENCE_SECONDS = 2;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 void Send(std::vector<std::string> input) {
     input.insert(input.begin(), "xdotool");
@@ -71,6 +81,7 @@ public:
     }
 
     bool Logged(std::string_view text) const { return Strings::Contains(Files::ReadText(log_), text); }
+    const std::filesystem::path& log() const { return log_; }
 
     int LossesLogged() const {
         return static_cast<int>(
@@ -232,6 +243,46 @@ TEST(GameProgram, QuitsWithItsSaveWrittenWhileTheServerBehindSdlsOutputDoesNotAn
         EXPECT_TRUE(Files::Exists(save)) << "The game quit with " << driver << " without saving";
         sound.Thaw();
     }
+}
+
+// A save that was written whole is the JSON object that the game keeps, with the version of its layout.
+bool IsWholeSave(const std::filesystem::path& save) {
+    if (!Files::Exists(save)) return false;
+    try {
+        const Json saved = Json::Parse(Files::ReadText(save));
+        return saved.isObject() && saved.Find("version") && saved["version"].isInt();
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+// SDL opens its output on a server that does not answer for as long as the connect to it waits: half a minute with
+// ALSA, whose default output goes through the server. The game draws and plays silently meanwhile, and a quit waits
+// neither for the open nor for its thread.
+TEST(GameProgram, QuitsAtOnceWithItsSaveWrittenWhileSdlsOutputStillConnectsToAServerThatDoesNotAnswer) {
+    const std::filesystem::path save = Persistence::DataPath() / "data.sav";
+    SoundServer sound;
+    sound.PlugIn();
+    sound.Freeze();
+    const auto started = Clock::now();
+    GameWithSound game;
+    game.Start("alsa");
+    // Half the connect's time-out leaves the quit well inside it, however slowly a busy machine starts the game.
+    ASSERT_LT(SecondsSince(started), SERVER_CONNECT_TIME_OUT_SECONDS / 2) << "The start waited for the connect";
+    Send({"key", "space"});
+    // The first frames may take a while on a busy machine; a game that waits on the open never moves at all.
+    EXPECT_TRUE(test::Eventually(KeepsMoving)) << "The game did not draw while its output connected";
+    std::filesystem::remove(save);
+
+    ASSERT_LT(SecondsSince(started), SERVER_CONNECT_TIME_OUT_SECONDS / 2)
+        << "The connect may be over: nothing is tested";
+    ASSERT_FALSE(game.Logged("no sound device")) << "The output's open ended before the quit";
+    const auto asked = Clock::now();
+    EXPECT_EQ(game.Quit(), 0);
+    EXPECT_LT(SecondsSince(asked), QUIT_PATIENCE_SECONDS) << "The quit waited for the connect";
+    EXPECT_TRUE(game.Logged("still opening")) << "The quit came after the open";
+    EXPECT_TRUE(IsWholeSave(save)) << "The save was not written whole: " << Files::ReadText(save);
+    EXPECT_THAT(Strings::Lower(Files::ReadText(game.log())), testing::Not(testing::HasSubstr("error")));
 }
 
 // Nothing to play into at first: no server, and no device for SDL either. The server's output comes a moment after the

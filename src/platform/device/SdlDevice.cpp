@@ -58,12 +58,13 @@ public:
 
     void BeginFrame() {
         if (own_) return own_->ReportLosses();
+        sdl_->Poll();
         if (!mayUseOwn_ || sdl_->hasDevice() || Clock::now() < nextLook_) return;
         // Looking costs one refused connection on this machine.
         nextLook_ = Clock::now() + RETRY_PERIOD;
         if (!SoundServerIsThere()) return;
         // SDL's silent thread ends before the new output's starts: only one may run the mixer. SDL has told of the
-        // silence already.
+        // silence already, unless its device is still opening, which is then left to end by itself.
         sdl_.reset();
         own_ = PulseSound::Connect(PulseSound::Joining::AfterSilence);
         if (!own_) sdl_.emplace();

@@ -1,13 +1,21 @@
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/device/sdl/SdlInput.h"
 #include "platform/device/sdl/SdlPads.h"
@@ -15,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/sound/Mixer.h"
 #include "support/ClockPace.h"
+#include "support/Programs.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
@@ -207,6 +216,120 @@ TEST_F(SdlSoundOnASmallDisk, PlaysOnWhenSdlLosesTheDeviceAndTakesTheNextOne) {
     EXPECT_TRUE(FollowUntil(sound, [&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(1); }));
     EXPECT_GT(Mixer::Get().clock(), found + 0.9);
     EXPECT_EQ(test::TimesLogged("no sound device"), 1);
+}
+
+// SDL's disk driver opens its file as ALSA opens its output through a sound server that does not answer: a pipe that
+// nobody reads holds the open up until someone does.
+class SdlSoundOpeningSlowly : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(mkfifo(pipe_.c_str(), S_IRUSR | S_IWUSR), 0);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", pipe_.c_str(), 1);
+        // A device left to the process may write on after the pipe is closed here.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+
+    void TearDown() override {
+        drain_ = {};
+        if (reader_ >= 0) close(reader_);
+    }
+
+    // Runs `step` on a thread of its own, and lets the open go on if the step has not ended within a moment, so that a
+    // step that waits for the open fails the test rather than holds it up. True when it ended within the moment.
+    bool EndsWithoutTheOpen(const std::function<void()>& step) {
+        auto ended = std::async(std::launch::async, step);
+        const bool atOnce = ended.wait_for(STEP_PATIENCE) == std::future_status::ready;
+        if (!atOnce) Read();
+        ended.wait();
+        return atOnce;
+    }
+
+    // Lets the open go on, and reads all that comes. Opened for writing too, so that it never waits for the writer.
+    void Read() {
+        if (reader_ >= 0) return;
+        reader_ = open(pipe_.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(reader_, 0);
+        drain_ = std::jthread([this](const std::stop_token& stop) {
+            std::vector<char> buffer(BUFFER_BYTES);
+            for (pollfd readable{reader_, POLLIN, 0}; !stop.stop_requested();) {
+                if (poll(&readable, 1, POLL_MILLISECONDS) > 0) read(reader_, buffer.data(), buffer.size());
+            }
+        });
+    }
+
+    // The names of this process's threads. The system tells a size of 0 for the files that hold them.
+    static std::vector<std::string> Threads() {
+        std::vector<std::string> names;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::getline(std::ifstream(task.path() / "comm"), names.emplace_back());
+        }
+        return names;
+    }
+
+    static int ThreadsNamed(std::string_view start) {
+        return static_cast<int>(
+            std::ranges::count_if(Threads(), [&](const std::string& name) { return name.starts_with(start); }));
+    }
+
+    // SDL names the thread of each playback device it has open "SDLAudioP" and the device's number.
+    static int DevicesPlaying() { return ThreadsNamed("SDLAudioP"); }
+    static int OpensGoingOn() { return ThreadsNamed("sound opening"); }
+
+    // The audio clock, which reaches all that has been rendered within a few buffers of the last one.
+    static double ClockNow() {
+        Mixer::Get().BeginFrame();
+        return Mixer::Get().clock();
+    }
+
+    // Far more than a start or an end takes, even on a busy machine, unless it waits for the open.
+    static constexpr std::chrono::seconds STEP_PATIENCE{2};
+    static constexpr std::chrono::milliseconds CLOCK_CATCHES_UP{200};
+    static constexpr std::size_t BUFFER_BYTES = 65536;
+    static constexpr int POLL_MILLISECONDS = 10;
+    const std::filesystem::path pipe_ = test::Home() / "output.pipe";
+    int reader_ = -1;
+    std::jthread drain_;
+};
+
+TEST_F(SdlSoundOpeningSlowly, PlaysSilentlyWhileTheDeviceOpensAndThenOnIt) {
+    std::optional<SdlSound> sound;
+    ASSERT_TRUE(EndsWithoutTheOpen([&] { sound.emplace(); })) << "The start waited for the open";
+    EXPECT_FALSE(sound->hasDevice());
+    // SDL tells of the devices that it finds as it starts; none starts another open beside this one.
+    sound->Follow({.adevice = {.type = SDL_AUDIODEVICEADDED, .which = 0}});
+    test::ExpectClockToKeepTime();
+
+    Read();
+    ASSERT_TRUE(test::Eventually([&] {
+        sound->Poll();
+        return sound->hasDevice();
+    }));
+    const double found = ClockNow();
+    EXPECT_TRUE(test::Eventually([&] { return ClockNow() > found + 0.5; })) << "The device did not run the mixer";
+    EXPECT_EQ(DevicesPlaying(), 1) << testing::PrintToString(Threads());
+    EXPECT_EQ(test::TimesLogged("no sound device"), 0) << "A device that opened late was told as lost";
+}
+
+// The device that opens after all is closed by the thread that opened it, and never runs the mixer. SDL's audio is left
+// running, as it is when the game quits.
+TEST_F(SdlSoundOpeningSlowly, EndsWithoutWaitingForTheOpenAndTheDeviceThatOpensLateNeverRunsTheMixer) {
+    std::optional<SdlSound> sound;
+    ASSERT_TRUE(EndsWithoutTheOpen([&] { sound.emplace(); })) << "The start waited for the open";
+    ASSERT_FALSE(sound->hasDevice());
+
+    ASSERT_TRUE(EndsWithoutTheOpen([&] { sound.reset(); })) << "The end waited for the open";
+    EXPECT_EQ(test::TimesLogged("still opening"), 1);
+    ASSERT_EQ(OpensGoingOn(), 1) << testing::PrintToString(Threads());
+    std::this_thread::sleep_for(CLOCK_CATCHES_UP);
+    const double mixed = ClockNow();
+    Read();
+
+    // The open returns a device, since nothing keeps the pipe from opening now. The thread that opened it closes it.
+    EXPECT_TRUE(test::Eventually([&] { return OpensGoingOn() == 0 && DevicesPlaying() == 0; }))
+        << testing::PrintToString(Threads());
+    std::this_thread::sleep_for(CLOCK_CATCHES_UP);
+    EXPECT_EQ(ClockNow(), mixed) << "A device that opened after the end ran the mixer";
 }
 
 }  // namespace

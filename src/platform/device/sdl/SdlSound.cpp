@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include <pthread.h>
 
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SilentOutput.h"
@@ -17,9 +21,14 @@ namespace {
 
 constexpr std::string_view SERVER_DRIVER_SHORT_NAME = "pulse";
 
+// A device opens within a few milliseconds, unless a sound server behind it does not answer: then the open waits for
+// the connect's time-out, half a minute. The calibration is chosen at start-up, on the output in use.
+constexpr std::chrono::milliseconds OPEN_PATIENCE{500};
 // Closing waits for SDL's audio thread, which is done within a buffer or two unless a sound server behind the device
 // has stopped answering: then it waits for ever. Quitting must not.
 constexpr std::chrono::milliseconds CLOSE_PATIENCE{500};
+// Of at most 15 characters. A thread left opening shows under this name in a list of the game's threads.
+constexpr const char* OPENING_THREAD_NAME = "sound opening";
 
 }  // namespace
 
@@ -40,8 +49,8 @@ std::string FirstAudioDriverAskedFor(std::string_view setting, const std::vector
     return {};
 }
 
-// Once cut, it renders silence, so that a device that could not be closed never runs the mixer beside the next output,
-// nor after the mixer has gone.
+// Once cut, it renders silence, so that a device that could not be closed, or that was left opening, never runs the
+// mixer beside the next output, nor after the mixer has gone.
 class SdlSound::Feed {
 public:
     void Render(std::span<float> interleavedStereo) {
@@ -61,6 +70,58 @@ public:
 private:
     std::mutex mutex_;
     bool cut_ = false;
+};
+
+// The open of SDL's default device, on a thread of its own that shares this with the owner. The device it opens is the
+// owner's to take until the owner gives up on it; after that, the thread closes the device itself, however long that
+// takes, and keeps the feed until SDL is done with it.
+class SdlSound::Opening {
+public:
+    static std::shared_ptr<Opening> Begin() {
+        auto opening = std::make_shared<Opening>();
+        std::thread([opening] { opening->Open(); }).detach();
+        return opening;
+    }
+
+    const std::shared_ptr<Feed>& feed() const { return feed_; }
+
+    // The device, or 0 when it could not be opened; empty while it is still opening.
+    std::optional<SDL_AudioDeviceID> Await(std::chrono::milliseconds patience) {
+        std::unique_lock lock(mutex_);
+        opened_.wait_for(lock, patience, [this] { return device_.has_value(); });
+        return device_;
+    }
+
+    // Empty when the open was still going on: the thread then closes what it opens. Otherwise what it opened.
+    std::optional<SDL_AudioDeviceID> GiveUp() {
+        const std::scoped_lock lock(mutex_);
+        if (!device_) {
+            givenUp_ = true;
+            feed_->Cut();
+        }
+        return device_;
+    }
+
+private:
+    void Open() {
+        pthread_setname_np(pthread_self(), OPENING_THREAD_NAME);
+        const SDL_AudioDeviceID device = OpenDefaultDevice(*feed_);
+        std::unique_lock lock(mutex_);
+        if (!givenUp_) {
+            device_ = device;
+            opened_.notify_all();
+            return;
+        }
+        lock.unlock();
+        // Nobody starts it, and its feed is cut: it never runs the mixer.
+        if (device != 0) SDL_CloseAudioDevice(device);
+    }
+
+    const std::shared_ptr<Feed> feed_ = std::make_shared<Feed>();
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    std::optional<SDL_AudioDeviceID> device_;
+    bool givenUp_ = false;
 };
 
 SDL_AudioDeviceID SdlSound::OpenDefaultDevice(Feed& feed) {
@@ -85,29 +146,60 @@ SdlSound::SdlSound() {
 }
 
 SdlSound::~SdlSound() {
+    if (opening_) LeaveTheOpen();
     Stop();
 }
 
+// One open at a time: a device that comes meanwhile is tried once it fails. A device lost meanwhile can only be the
+// one being opened, since no other is open then; SDL may tell of it before the open has returned its number, and the
+// loss is seen when the device is taken.
 void SdlSound::Follow(const SDL_Event& event) {
+    if (event.type != SDL_AUDIODEVICEADDED && event.type != SDL_AUDIODEVICEREMOVED) return;
+    if (event.adevice.iscapture) return;
+    if (opening_) {
+        foundWhileOpening_ |= event.type == SDL_AUDIODEVICEADDED;
+        return;
+    }
     // SDL may report a loss more than once; while none is open, playing silently goes on.
     const bool lost = event.type == SDL_AUDIODEVICEREMOVED && device_ != 0 && event.adevice.which == device_;
     const bool found = event.type == SDL_AUDIODEVICEADDED && device_ == 0;
-    if (!(lost || found) || event.adevice.iscapture) return;
+    if (!(lost || found)) return;
     if (lost) Stop();
     Start();
 }
 
-// Only one thread at a time may run the mixer, so the silent one ends before the device is unpaused.
+void SdlSound::Poll() {
+    if (!opening_) return;
+    if (const auto device = opening_->Await(std::chrono::milliseconds::zero())) Adopt(*device);
+}
+
+// A device that opens at once plays the first sound, as if it had opened on this thread; another is waited for while
+// the mixer plays silently.
 void SdlSound::Start() {
-    feed_ = std::make_shared<Feed>();
-    device_ = OpenDefaultDevice(*feed_);
-    if (device_ != 0) {
-        silentOutput_ = {};
-        SDL_PauseAudioDevice(device_, SDL_FALSE);
-    } else if (!silentOutput_.joinable()) {
-        Log::Warning("There is no sound device: playing silently");
-        silentOutput_ = std::jthread(PlaySilently);
-    }
+    opening_ = Opening::Begin();
+    feed_ = opening_->feed();
+    if (const auto device = opening_->Await(OPEN_PATIENCE)) return Adopt(*device);
+    if (!silentOutput_.joinable()) silentOutput_ = std::jthread(PlaySilently);
+}
+
+// Only one thread at a time may run the mixer, so the silent one ends before the device is unpaused.
+void SdlSound::Adopt(SDL_AudioDeviceID device) {
+    opening_.reset();
+    device_ = device;
+    // A device lost while it opened is told of before its number is known here, so Follow passed over the loss.
+    if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) Close();
+    if (device_ == 0) return PlaySilentlyUntilADeviceComes();
+    foundWhileOpening_ = false;
+    silentOutput_ = {};
+    silenceTold_ = false;
+    SDL_PauseAudioDevice(device_, SDL_FALSE);
+}
+
+// The silence is told once for each device lost, or for none found, however often opening fails.
+void SdlSound::PlaySilentlyUntilADeviceComes() {
+    if (!std::exchange(silenceTold_, true)) Log::Warning("There is no sound device: playing silently");
+    if (!silentOutput_.joinable()) silentOutput_ = std::jthread(PlaySilently);
+    if (std::exchange(foundWhileOpening_, false)) Start();
 }
 
 void SdlSound::Stop() {
@@ -128,6 +220,17 @@ void SdlSound::Close() {
 
     Log::Warning("The sound device did not close in time: it is left to close with the game");
     closing.detach();
+    subsystem_.KeepToTheEnd();
+}
+
+// An open that is over leaves its device to be closed as any other. One still going on is left to end with the
+// process, and so is SDL's audio, whose end would wait for it.
+void SdlSound::LeaveTheOpen() {
+    if (const auto device = std::exchange(opening_, nullptr)->GiveUp()) {
+        device_ = *device;
+        return;
+    }
+    Log::Warning("The sound device is still opening: it is left to open and close with the game");
     subsystem_.KeepToTheEnd();
 }
 

@@ -1,4 +1,8 @@
-// Keeps the mixer running in real time: through the default sound device or, while there is none, into nothing.
+// Keeps the mixer running in real time: through the default sound device or, while there is none or it is still
+// opening, into nothing.
+//
+// The device opens on a thread of its own, since an open can wait half a minute for a sound server that does not
+// answer. It is started on the owner's thread, never by the one that opened it.
 #pragma once
 
 #include <memory>
@@ -24,29 +28,44 @@ std::string FirstAudioDriverAskedFor(std::string_view setting, const std::vector
 
 class SdlSound {
 public:
+    // Gives a device that opens at once a moment to do so, so that the first sound already goes out on it.
     SdlSound();
-    // Waits a moment at most for the device to close: its thread may wait for ever on a sound server that has stopped
-    // answering.
+    // Waits a moment at most for the device to close, and not at all for one still opening: either may wait for ever on
+    // a sound server that has stopped answering.
     ~SdlSound();
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
 
     // Notices devices coming and going.
     void Follow(const SDL_Event& event);
+    // Starts the device once its open is done. Called by the owner's thread, each frame.
+    void Poll();
 
-    // False while it plays silently.
+    // False while it plays silently, also while the device is still opening.
     bool hasDevice() const { return device_ != 0; }
 
 private:
     class Feed;
+    class Opening;
 
     static SDL_AudioDeviceID OpenDefaultDevice(Feed& feed);
     void Start();
+    void Adopt(SDL_AudioDeviceID device);
+    void PlaySilentlyUntilADeviceComes();
     void Stop();
     void Close();
+    void LeaveTheOpen();
 
     SdlSubsystem subsystem_{SDL_INIT_AUDIO};
     SDL_AudioDeviceID device_ = 0;
     // What the device's thread renders through, for as long as SDL may call it.
     std::shared_ptr<Feed> feed_;
+    // Shared with the thread that opens the device, while it does.
+    std::shared_ptr<Opening> opening_;
+    // A device came while another opened, and is tried if that open fails.
+    bool foundWhileOpening_ = false;
+    // The silence has been told, and no device has played since.
+    bool silenceTold_ = false;
     std::jthread silentOutput_;
 };
 
