@@ -4,8 +4,10 @@
 #include "app/SceneList.h"
 #include "foundation/KRVBase.h"
 #include "foundation/save/Persistence.h"
+#include "foundation/save/SaveNotice.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "scenes/parts/Notices.h"
 
 namespace twofold {
 namespace {
@@ -28,6 +30,7 @@ void Launch(Engine& engine, const LaunchOptions& options) {
     RegisterScenes();
     engine.Open(options.scene);
     SceneObject::Create("Save on quit").Add<SaveOnQuit>().object().KeepAcrossLoads();
+    BuildSaveNotice().object().KeepAcrossLoads();
 }
 
 }  // namespace twofold

@@ -15,6 +15,7 @@
 #include "foundation/GCNS.h"
 #include "foundation/KRVBase.h"
 #include "foundation/save/Persistence.h"
+#include "foundation/save/PrefsJson.h"
 #include "platform/system/Files.h"
 #include "platform/system/Json.h"
 #include "platform/system/Log.h"
@@ -105,6 +106,28 @@ TEST_F(DataFolderTrouble, AReadOnlyFolderKeepsTheSavedProgressAndSavingResumesWh
     Persistence::Save();
     EXPECT_NE(SavedFile(), saved);
     EXPECT_TRUE(SavedWhole());
+}
+
+// A damaged save that cannot be kept aside must not be written over, so every save fails, and the player hears why.
+TEST_F(DataFolderTrouble, ADamagedSaveThatCannotBeKeptAsideStaysAndItsFailedSavesAreTold) {
+    SKIP_WITHOUT_MOUNTS(disk);
+    const std::string damaged = "not a save at all";
+    WriteFile(DataFolder() / "data.sav", damaged);
+    disk.SetReadOnly(true);
+    ExpectLoggedError("PrefsJson: ");
+    PrefsJson::dict = {};
+    Persistence::Load();
+
+    Persistence::SetGlobalVolume(3);
+    Persistence::Save();
+    const auto told = [&] {
+        return std::ranges::any_of(game.Texts(), [](const VisibleText& seen) {
+            return seen.text.find("Read-only file system") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(game.StepUntil(told, 1));
+    EXPECT_EQ(SavedFile(), damaged);
+    EXPECT_EQ(ErrorsWhileItPlaysOn(), 0);
 }
 
 // The editor's levels and their backups, in a folder on a small disk.

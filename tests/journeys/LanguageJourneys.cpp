@@ -235,6 +235,25 @@ TEST_P(EveryScreen, EditorPanelsAndPopups) {
     }
 }
 
+// The next level, whose start saves the progress of the last. A link into a missing folder gives the longest of the
+// usual reasons.
+TEST_P(EveryScreen, ANoticeThatProgressCouldNotBeSaved) {
+    Start("1-1");
+    TestPlayer player(*game);
+    player.WaitForPrompt();
+    const std::filesystem::path save = Persistence::DataPath() / "data.sav";
+    std::filesystem::remove(save);
+    std::filesystem::create_symlink("missing/data.sav", save);
+    test::ExpectLoggedError("No such file or directory");
+    player.Begin();
+    ASSERT_TRUE(player.PlayToEnd());
+    player.Press();
+    ASSERT_TRUE(game->StepUntil([&] { return game->scene() == "1-2"; }));
+    Settle();
+    ASSERT_TRUE(game->FindText(JXString::Get("save.failed"))) << Where("next level");
+    Look("next level, after a save that failed");
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(JXString::AvailableLanguages),
                          [](const auto& language) { return std::string(EnumName(language.param)); });
 

@@ -15,6 +15,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/sound/AudioSource.h"
 #include "platform/system/FolderContents.h"
+#include "platform/text/VisibleTexts.h"
 #include "support/TestSupport.h"
 
 namespace twofold {
@@ -276,6 +277,71 @@ TEST(Play, AWinIsSavedIntoTheFileThatTheSaveLinksTo) {
     EXPECT_EQ(test::ReadFile(test::Home() / "synced/orbit/notes.txt"), "mine");
     EXPECT_THAT(test::FolderContents(test::Home() / "synced"),
                 ElementsAre("orbit", "orbit/data.sav", "orbit/notes.txt"));
+}
+
+// Counts how often a text comes into view, looking at every frame, in whichever scene.
+class TimesShown final : public Behaviour {
+public:
+    static TimesShown& Watch(std::string text) {
+        SceneObject& watcher = SceneObject::Create("Watcher");
+        watcher.KeepAcrossLoads();
+        auto& times = watcher.Add<TimesShown>();
+        times.text_ = std::move(text);
+        return times;
+    }
+
+    int count() const { return count_; }
+
+private:
+    void OnLateUpdate() override {
+        const bool shown =
+            std::ranges::any_of(VisibleTexts(), [&](const VisibleText& seen) { return seen.text == text_; });
+        if (shown && !shown_) ++count_;
+        shown_ = shown;
+    }
+
+    std::string text_;
+    int count_ = 0;
+    bool shown_ = false;
+};
+
+// The synchronised folder that the save links into goes missing while the game runs, and comes back later.
+TEST(Play, ASaveThatFailsIsToldOnceAndTheNextSaveThatWorksKeepsEveryWin) {
+    namespace fs = std::filesystem;
+    const fs::path kept = test::WriteFile("synced/orbit/data.sav", R"({"version": 64, "passedTutorial": true})");
+    const fs::path link = Persistence::DataPath() / "data.sav";
+    fs::create_directories(link.parent_path());
+    fs::create_symlink("../../../synced/orbit/data.sav", link);
+    Session run("1-1");
+    const TimesShown& notice = TimesShown::Watch(JXString::Get("save.failed"));
+    const auto winAndGoOn = [&run](std::string_view next) {
+        run.player.Begin();
+        ASSERT_TRUE(run.player.PlayToEnd());
+        // Entering the next level saves the progress.
+        run.player.Press();
+        ASSERT_TRUE(run.game.StepUntil([&] { return run.game.scene() == next; }));
+    };
+
+    fs::rename(kept.parent_path(), test::Home() / "synced/away");
+    test::ExpectLoggedError("Cannot write");
+    ASSERT_NO_FATAL_FAILURE(winAndGoOn("1-2"));
+    EXPECT_EQ(test::TimesLogged("Cannot write"), 1);
+    EXPECT_EQ(notice.count(), 1);
+    EXPECT_THAT(run.game.Texts(),
+                testing::Contains(testing::Field(&VisibleText::text, testing::HasSubstr("No such file or directory"))));
+    ASSERT_TRUE(run.game.StepUntil([&] { return !run.game.FindText(JXString::Get("save.failed")); }));
+
+    ASSERT_NO_FATAL_FAILURE(winAndGoOn("1-3"));
+    EXPECT_EQ(test::TimesLogged("Cannot write"), 2);
+    run.game.StepSeconds(1);
+    EXPECT_EQ(notice.count(), 1) << "told again while saving went on failing";
+
+    fs::create_directory(kept.parent_path());
+    run.game.Quit();
+    EXPECT_EQ(fs::read_symlink(link), "../../../synced/orbit/data.sav");
+    EXPECT_THAT(test::ReadFile(kept), testing::HasSubstr("\"tutorialProgress00\":2"));
+    EXPECT_THAT(test::ReadFile(kept), testing::HasSubstr("\"currentLevel\":\"1-3\""));
+    EXPECT_THAT(test::ReadFile(kept), testing::HasSubstr("\"passedTutorial\":true"));
 }
 
 }  // namespace

@@ -40,17 +40,22 @@ TEST_F(SaveOnItsThread, SavesMadeWhileOneIsWrittenLandInOrder) {
     }
 }
 
-// The writer logs its failures on its own thread, while the game logs on this one.
-TEST_F(SaveOnItsThread, AFailedWriteIsLoggedFromTheWritersThread) {
+// The writer logs and reports its failures on its own thread, while the game logs and asks for them on this one, as
+// the notice does every frame.
+TEST_F(SaveOnItsThread, AFailedWriteIsLoggedAndToldFromTheWritersThread) {
     PrefsJson::SetInt("generation", 1);
     std::filesystem::create_directories(PrefsJson::GetSavefilePath());
     ExpectLoggedError("Cannot write");
+    int told = 0;
     for (int attempt = 1; attempt <= SAVES; ++attempt) {
         PrefsJson::Save();
         Log::Warning("Save attempt {}", attempt);
+        if (PrefsJson::TakeNewFailure()) ++told;
     }
     PrefsJson::FinishWriting();
+    if (PrefsJson::TakeNewFailure()) ++told;
     EXPECT_GE(TimesLogged("Cannot write"), 1);
+    EXPECT_EQ(told, 1);
     EXPECT_TRUE(Files::IsFolder(PrefsJson::GetSavefilePath()));
 }
 

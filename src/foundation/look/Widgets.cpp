@@ -192,13 +192,17 @@ ui::ScrollArea& ScrollArea(Parent parent, float spacing) {
 
 ui::Text& Label(Parent parent, std::string text, const TextRole& role, TextAlign alignment) {
     auto& label = parent.NewBox("Label").SetFit(ui::Fit::Both).Add<ui::Text>(std::move(text));
-    // The same family for everyone; the language picks the Han forms and the line breaks.
-    label.font = Font::Get({.language = JXString::fontData().font->description().language});
+    FollowLanguage(label);
     label.fontSize = role.size;
     label.fontStyle = role.bold ? FontStyle::Bold : FontStyle::Regular;
     label.color = role.color;
     label.alignment = alignment;
     return label;
+}
+
+void FollowLanguage(ui::Text& text) {
+    // The same family for everyone; the language picks the Han forms and the line breaks.
+    text.font = Font::Get({.language = JXString::fontData().font->description().language});
 }
 
 Sprite IconSprite(std::string_view name) {

@@ -59,6 +59,8 @@ ui::ScrollArea& ScrollArea(Parent parent, float spacing = GAP);
 
 // As large as its text until it is given a size; in a column it wraps.
 ui::Text& Label(Parent parent, std::string text, const TextRole& role = BODY, TextAlign alignment = TextAlign::Left);
+// For a text that outlives a change of language: the Han forms and line breaks of the current one.
+void FollowLanguage(ui::Text& text);
 // assets/art/icons/NAME.svg
 Sprite IconSprite(std::string_view name);
 ui::Image& Icon(Parent parent, std::string_view name, Color color = TEXT, float size = ICON_SIZE);

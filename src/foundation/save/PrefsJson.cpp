@@ -1,14 +1,15 @@
 #include "foundation/save/PrefsJson.h"
 
 #include <mutex>
-#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "foundation/Diagnostics.h"
 #include "foundation/save/JXFile.h"
 #include "foundation/util/JXUtils.h"
 #include "platform/system/BackgroundJob.h"
+#include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
@@ -21,6 +22,34 @@ constexpr std::size_t SHORTEST_SAVE = 10;
 
 // Set while a file that could not be loaded has no copy yet; nothing may replace it then.
 bool awaitsRescue = false;
+
+// What the player is to hear of saving: the first failure of a run of them. A save that works ends the run, and makes
+// a failure that was not taken yet old news, since the progress is then on the disk.
+class FailureNews {
+public:
+    void Succeeded() {
+        const std::scoped_lock lock(mutex_);
+        failing_ = false;
+        untold_.reset();
+    }
+
+    void Failed(std::string_view reason) {
+        const std::scoped_lock lock(mutex_);
+        if (!std::exchange(failing_, true)) untold_ = std::string(reason);
+    }
+
+    std::optional<std::string> Take() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(untold_, std::nullopt);
+    }
+
+private:
+    std::mutex mutex_;
+    bool failing_ = false;
+    std::optional<std::string> untold_;
+};
+
+FailureNews failureNews;
 
 struct Writing {
     std::filesystem::path path;
@@ -38,8 +67,11 @@ std::optional<BackgroundWork> writer;
 void Write(const Writing& writing) {
     try {
         JXFile::WriteAllText(writing.path, writing.text);
+        failureNews.Succeeded();
     } catch (const std::exception& failure) {
         Log::Error("PrefsJson: {}", failure.what());
+        const auto* fileError = dynamic_cast<const FileError*>(&failure);
+        failureNews.Failed(fileError ? fileError->reason() : failure.what());
     }
 }
 
@@ -71,7 +103,8 @@ std::optional<JsonObject> ReadSavefile() {
     return std::nullopt;
 }
 
-void RescueSavefile() {
+// Keeps the damaged file aside. Until it can, nothing may replace it; the answer is then why it cannot.
+std::string RescueSavefile() {
     const std::filesystem::path path = GetSavefilePath();
     const std::filesystem::path aside = JXUtils::GetAvailableDirectoryName(path.string() + ".damaged");
     std::error_code error;
@@ -80,9 +113,10 @@ void RescueSavefile() {
     awaitsRescue = error && SavefileExists();
     if (awaitsRescue) {
         Log::Error("PrefsJson: cannot keep the damaged save as {}: {}", aside.string(), error.message());
-    } else {
-        Log::Warning("PrefsJson: the save could not be loaded; it is kept as {}", aside.string());
+        return error.message();
     }
+    Log::Warning("PrefsJson: the save could not be loaded; it is kept as {}", aside.string());
+    return {};
 }
 
 template <typename T, typename Read>
@@ -136,8 +170,11 @@ void Save() {
     if (dict.empty()) return Log::Error("PrefsJson: 'dict' is empty");
     std::string text = Json(dict).ToText(Json::Layout::MemberPerLine);
     if (!ValidateJson(text)) return;
-    if (awaitsRescue) RescueSavefile();
-    if (awaitsRescue) return;
+    // The damaged file is not written over until it has a copy, so until then each save fails.
+    if (awaitsRescue) {
+        const std::string reason = RescueSavefile();
+        if (awaitsRescue) return failureNews.Failed(reason);
+    }
 
     if (!writeInBackground) return Write({GetSavefilePath(), std::move(text)});
     {
@@ -158,6 +195,10 @@ void FinishWriting() {
     BackgroundWork work = std::move(*writer);
     writer.reset();
     work.Finish();
+}
+
+std::optional<std::string> TakeNewFailure() {
+    return failureNews.Take();
 }
 
 float GetFloat(std::string_view key, float fallback) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ void Save();
 // at once, write it in the same call. Loading waits for a save still being written, and so must the end of the game.
 void WriteInBackground(bool inBackground);
 void FinishWriting();
+// The reason why saving failed, for the player: once when saves start to fail, then nothing until one has worked and
+// another failed. The writer's thread reports and the game's thread takes it, so the game can ask every frame.
+std::optional<std::string> TakeNewFailure();
 
 // An absent key gives the fallback. So does a value of the wrong kind, with a warning.
 float GetFloat(std::string_view key, float fallback = 0);

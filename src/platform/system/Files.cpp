@@ -94,7 +94,7 @@ void FlushFolderOf(const fs::path& file) {
 }  // namespace
 
 FileError::FileError(std::string_view action, const fs::path& path, std::string_view reason)
-    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)) {}
+    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)), reason_(reason) {}
 
 PendingFile::PendingFile(fs::path destination)
     : destination_(std::move(destination)), replaced_(FileNamedBy(destination_)) {

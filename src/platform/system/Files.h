@@ -13,6 +13,12 @@ namespace twofold {
 class FileError : public std::runtime_error {
 public:
     FileError(std::string_view action, const std::filesystem::path& path, std::string_view reason);
+
+    // The reason alone, as the system gives it: "Permission denied".
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 // A file that takes the place of its destination only once it is whole. Without Commit it leaves no trace.

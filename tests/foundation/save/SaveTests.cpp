@@ -131,6 +131,37 @@ TEST(SaveFile, AFailedSaveIsLoggedAndTheGameGoesOn) {
     EXPECT_EQ(GetSavedCurrentLevel(), "2-1");
 }
 
+// The player hears of the first failure of a run, and of none that a save which worked has made old news.
+TEST(SaveFile, AFailingSaveIsToldOnceUntilASaveWorks) {
+    namespace fs = std::filesystem;
+    test::ExpectLoggedError("Cannot write");
+    Load();
+    const fs::path save = PrefsJson::GetSavefilePath();
+    const fs::path folder = save.parent_path() / "synced";
+    fs::remove(save);
+    fs::create_symlink("synced/data.sav", save);
+    const auto failingSaves = [&](int saves) {
+        for (int made = 0; made < saves; ++made) Save();
+        return PrefsJson::TakeNewFailure();
+    };
+    const std::optional<std::string> missingFolder = "No such file or directory";
+
+    EXPECT_EQ(failingSaves(2), missingFolder);
+    EXPECT_EQ(failingSaves(1), std::nullopt) << "told again while saves go on failing";
+    fs::create_directory(folder);
+    Save();
+    EXPECT_EQ(PrefsJson::TakeNewFailure(), std::nullopt);
+    EXPECT_THAT(SaveFile(), testing::HasSubstr("\"version\":64"));
+
+    fs::remove_all(folder);
+    EXPECT_EQ(failingSaves(1), missingFolder) << "not told once saving failed again after it had worked";
+    Save();
+    fs::create_directory(folder);
+    Save();
+    EXPECT_EQ(PrefsJson::TakeNewFailure(), std::nullopt) << "told of a failure that a later save has mended";
+    EXPECT_EQ(test::TimesLogged("Cannot write"), 5);
+}
+
 TEST(SaveFile, SavesWrittenInTheBackgroundLandInOrderAndReportTheirFailures) {
     PrefsJson::WriteInBackground(true);
     for (int generation = 1; generation <= 20; ++generation) {
@@ -146,6 +177,7 @@ TEST(SaveFile, SavesWrittenInTheBackgroundLandInOrderAndReportTheirFailures) {
     Save();
     PrefsJson::FinishWriting();
     EXPECT_EQ(test::TimesLogged("Cannot write"), 1);
+    EXPECT_EQ(PrefsJson::TakeNewFailure(), "Is a directory");
     PrefsJson::WriteInBackground(false);
 }
 
