@@ -211,6 +211,8 @@ TEST(GameProgram, PlaysOnItsOwnOutputForEveryNameOfSdlsDriverForTheServer) {
                                                                    {"PulseAudio", "Twofold Orbit"},
                                                                    {"pulseaudio,alsa", "Twofold Orbit"},
                                                                    {"jack,pulse", "Twofold Orbit"},
+                                                                   // The first finds nothing to play on here.
+                                                                   {"pipewire,pulseaudio", "Twofold Orbit"},
                                                                    {"alsa,pulseaudio", "ALSA Playback"}};
     for (const auto& [driver, stream] : streams) {
         GameWithSound game;
@@ -222,27 +224,23 @@ TEST(GameProgram, PlaysOnItsOwnOutputForEveryNameOfSdlsDriverForTheServer) {
 }
 
 // SDL's output closes only once its audio thread has ended, and that thread waits for ever on a server that has
-// stopped answering: ALSA's default output goes through the server, as does SDL's own driver for it, which SDL falls
-// back on here because the driver named before it finds nothing to play on.
+// stopped answering: ALSA's default output goes through the server.
 TEST(GameProgram, QuitsWithItsSaveWrittenWhileTheServerBehindSdlsOutputDoesNotAnswer) {
     const std::filesystem::path save = Persistence::DataPath() / "data.sav";
     SoundServer sound;
     sound.PlugIn();
-    for (const auto& [driver, stream] : std::vector<std::pair<const char*, std::string>>{
-             {"alsa", "ALSA Playback"}, {"pipewire,pulseaudio", "Audio Stream"}}) {
-        GameWithSound game;
-        game.Start(driver);
-        ASSERT_TRUE(test::Eventually([&] { return SoundServer::StreamNamesOn("card") == std::vector{stream}; }))
-            << driver;
-        sound.Freeze();
-        // SDL's thread has a few buffers' worth of sound in the server, and then waits for it.
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        std::filesystem::remove(save);
+    GameWithSound game;
+    game.Start("alsa");
+    ASSERT_TRUE(test::Eventually(
+        [&] { return SoundServer::StreamNamesOn("card") == std::vector<std::string>{"ALSA Playback"}; }));
+    sound.Freeze();
+    // SDL's thread has a few buffers' worth of sound in the server, and then waits for it.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::filesystem::remove(save);
 
-        EXPECT_EQ(game.Quit(), 0) << driver;
-        EXPECT_TRUE(Files::Exists(save)) << "The game quit with " << driver << " without saving";
-        sound.Thaw();
-    }
+    EXPECT_EQ(game.Quit(), 0);
+    EXPECT_TRUE(Files::Exists(save)) << "The game quit without saving";
+    sound.Thaw();
 }
 
 // A save that was written whole is the JSON object that the game keeps, with the version of its layout.

@@ -71,10 +71,16 @@ public:
     }
 
 private:
-    // SDL_AUDIODRIVER as SDL reads it, which is as a hint too. Unset, the game chooses.
+    // SDL_AUDIODRIVER as SDL reads it, which is as a hint too. Unset, the game chooses. SDL passes over the drivers
+    // that do not start, and so does the game; but it does not try SDL's driver for the server, which connects to the
+    // server as it starts and waits half a minute for one that does not answer.
     static bool MayUseOwn() {
         const char* setting = SDL_GetHint(SDL_HINT_AUDIODRIVER);
-        return !setting || !*setting || FirstAudioDriverAskedFor(setting, SdlAudioDrivers()) == SDL_SERVER_DRIVER;
+        if (!setting || !*setting) return true;
+        const auto startsUnlessTheServers = [](const std::string& driver) {
+            return driver == SDL_SERVER_DRIVER || SdlAudioDriverStarts(driver);
+        };
+        return FirstAudioDriverAskedFor(setting, SdlAudioDrivers(), startsUnlessTheServers) == SDL_SERVER_DRIVER;
     }
 
     bool mayUseOwn_ = MayUseOwn();

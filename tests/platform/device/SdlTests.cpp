@@ -129,13 +129,16 @@ TEST(SdlAudioDriver, IsTheFirstOfTheListThatSdlHas) {
     EXPECT_EQ(FirstAudioDriverAskedFor("pulse,alsa", {"alsa"}), "alsa") << "An SDL without the server's driver";
 }
 
-// The same reading as SDL's own, with drivers that start on any machine.
+// The same reading as SDL's own, with drivers that start on any machine and drivers that find nothing to play on here,
+// which SDL passes over.
 TEST(SdlAudioDriver, IsTheOneThatSdlStarts) {
-    for (const char* setting : {"Dummy", "nonsense,DISK,dummy", ",dummy", "dummy,disk", "jack,disk", "dummy "}) {
+    for (const char* setting : {"Dummy", "nonsense,DISK,dummy", ",dummy", "dummy,disk", "jack,disk", "dummy ",
+                                "dsp,disk", "pipewire,dummy", "sndio,dsp,dummy"}) {
+        const std::string expected = FirstAudioDriverAskedFor(setting, SdlAudioDrivers(), SdlAudioDriverStarts);
         setenv("SDL_AUDIODRIVER", setting, 1);
         const SdlSubsystem audio{SDL_INIT_AUDIO};
         const char* started = SDL_GetCurrentAudioDriver();
-        EXPECT_EQ(started ? started : "", FirstAudioDriverAskedFor(setting, SdlAudioDrivers())) << setting;
+        EXPECT_EQ(started ? started : "", expected) << setting;
     }
 }
 

@@ -38,15 +38,22 @@ std::vector<std::string> SdlAudioDrivers() {
     return drivers;
 }
 
-std::string FirstAudioDriverAskedFor(std::string_view setting, const std::vector<std::string>& drivers) {
+std::string FirstAudioDriverAskedFor(std::string_view setting, const std::vector<std::string>& drivers,
+                                     const std::function<bool(const std::string&)>& starts) {
     for (const std::string& asked : Strings::Split(setting, ',')) {
         const std::string_view name =
             Strings::EqualIgnoringCase(asked, SERVER_DRIVER_SHORT_NAME) ? SDL_SERVER_DRIVER : asked;
         const auto driver = std::ranges::find_if(
             drivers, [&](const std::string& known) { return Strings::EqualIgnoringCase(known, name); });
-        if (driver != drivers.end()) return *driver;
+        if (driver != drivers.end() && starts(*driver)) return *driver;
     }
     return {};
+}
+
+bool SdlAudioDriverStarts(const std::string& driver) {
+    if (SDL_AudioInit(driver.c_str()) != 0) return false;
+    SDL_AudioQuit();
+    return true;
 }
 
 // Once cut, it renders silence, so that a device that could not be closed, or that was left opening, never runs the

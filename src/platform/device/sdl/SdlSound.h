@@ -5,6 +5,7 @@
 // answer. It is started on the owner's thread, never by the one that opened it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,10 +22,15 @@ constexpr std::string_view SDL_SERVER_DRIVER = "pulseaudio";
 // The names of the sound drivers that this SDL has, in the order in which it tries them.
 std::vector<std::string> SdlAudioDrivers();
 
-// The driver that SDL tries first when SDL_AUDIODRIVER is `setting`, as `drivers` spell it: the first name of the
-// comma-separated list that is one of them in any case, or "pulse", which SDL also takes for SDL_SERVER_DRIVER. Names
-// of no driver are passed over. Empty when none is left, and SDL then has no sound at all.
-std::string FirstAudioDriverAskedFor(std::string_view setting, const std::vector<std::string>& drivers);
+// The driver that SDL starts when SDL_AUDIODRIVER is `setting`, as `drivers` spell it: the first name of the
+// comma-separated list that is one of them in any case, or "pulse", which SDL also takes for SDL_SERVER_DRIVER, and
+// that `starts`. Names of no driver are passed over. Empty when none is left, and SDL then has no sound at all.
+std::string FirstAudioDriverAskedFor(
+    std::string_view setting, const std::vector<std::string>& drivers,
+    const std::function<bool(const std::string&)>& starts = [](const std::string&) { return true; });
+
+// Whether SDL's audio starts with this driver; only while it is not running. It starts it and ends it again.
+bool SdlAudioDriverStarts(const std::string& driver);
 
 class SdlSound {
 public:
