@@ -89,12 +89,13 @@ public:
                                   [](std::string_view line) { return Strings::Contains(line, "no sound device"); }));
     }
 
-    // The game still runs, logged no error (nor did a sanitizer, which writes in capitals), and ends when asked to.
-    void ExpectToEndWell() {
+    // The game still runs, logged no error (nor did a sanitizer, which writes in capitals) and told of just these
+    // losses of its output, and ends when asked to.
+    void ExpectToEndWell(int losses) {
         EXPECT_FALSE(game_->Poll().has_value()) << "The game ended";
         EXPECT_THAT(Strings::Lower(Files::ReadText(log_)), testing::Not(testing::HasSubstr("error")))
             << Files::ReadText(log_);
-        EXPECT_EQ(test::TimesLogged("no sound device"), 0);
+        EXPECT_EQ(LossesLogged(), losses) << Files::ReadText(log_);
         EXPECT_EQ(Quit(), 0);
     }
 
@@ -129,7 +130,7 @@ TEST(GameProgram, PlaysOnWhenTheSoundCardIsUnpluggedInALevelAndUsesItWhenItIsBac
     EXPECT_TRUE(KeepsMoving());
     // The server tells of the loss more than once; the player hears of it once.
     EXPECT_EQ(game.LossesLogged(), 1);
-    game.ExpectToEndWell();
+    game.ExpectToEndWell(1);
 }
 
 // Each time the only card goes, the server is left with no default output to name, and the game hears of it once.
@@ -151,7 +152,7 @@ TEST(GameProgram, NoticesEachLossOfTheLastCardAndTakesTheOneThatComesNext) {
         EXPECT_TRUE(PressesUntilTheSongIsHeard(next)) << "The game did not take " << next;
     }
     EXPECT_EQ(game.LossesLogged(), 3);
-    game.ExpectToEndWell();
+    game.ExpectToEndWell(3);
 }
 
 // A server that crashes takes every output with it; the game plays on and takes the one that the next server has.
@@ -170,7 +171,7 @@ TEST(GameProgram, PlaysOnThroughTheSoundServerCrashingAndUsesTheNextOne) {
     sound.PlugIn();
     EXPECT_TRUE(PressesUntilTheSongIsHeard()) << "The next server was not used";
     EXPECT_EQ(game.LossesLogged(), 1);
-    game.ExpectToEndWell();
+    game.ExpectToEndWell(1);
 }
 
 bool PlaysItsOwnStreamOn(const std::string& card) {
@@ -199,11 +200,11 @@ TEST(GameProgram, StartsWithoutWaitingForASoundServerThatDoesNotAnswerAndPlaysOn
     sound.Restart();
     sound.PlugIn();
     EXPECT_TRUE(PlaysItsOwnStreamOn("card")) << "The server that came back was not used";
-    game.ExpectToEndWell();
+    game.ExpectToEndWell(1);
 }
 
-// Every setting of SDL_AUDIODRIVER with which SDL would try its driver for the server first gives the game's own
-// output; one with which it would try another driver first leaves the sound to SDL.
+// Every setting of SDL_AUDIODRIVER with which SDL would come to its driver for the server before a driver that starts
+// gives the game's own output; one with which another driver starts first leaves the sound to SDL.
 TEST(GameProgram, PlaysOnItsOwnOutputForEveryNameOfSdlsDriverForTheServer) {
     SoundServer sound;
     sound.PlugIn();
@@ -219,7 +220,7 @@ TEST(GameProgram, PlaysOnItsOwnOutputForEveryNameOfSdlsDriverForTheServer) {
         game.Start(driver);
         EXPECT_TRUE(test::Eventually([&] { return SoundServer::StreamNamesOn("card") == std::vector{stream}; }))
             << driver << " gave " << testing::PrintToString(SoundServer::StreamNamesOn("card"));
-        game.ExpectToEndWell();
+        game.ExpectToEndWell(0);
     }
 }
 
@@ -308,7 +309,7 @@ TEST(GameProgram, TakesASoundServerThatStartsAfterItAndTellsOnlyOfLosses) {
     sound.PlugIn();
     EXPECT_TRUE(PlaysItsOwnStreamOn("card"));
     EXPECT_EQ(game.LossesLogged(), 2);
-    game.ExpectToEndWell();
+    game.ExpectToEndWell(2);
 }
 
 }  // namespace
