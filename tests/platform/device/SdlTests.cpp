@@ -1,9 +1,10 @@
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -238,13 +239,26 @@ protected:
         if (reader_ >= 0) close(reader_);
     }
 
-    // Runs `step` on a thread of its own, and lets the open go on if the step has not ended within a moment, so that a
-    // step that waits for the open fails the test rather than holds it up. True when it ended within the moment.
+    // Runs `step`, and lets the open go on if the step has not ended within a moment, so that a step that waits for the
+    // open fails the test rather than holds it up. True when it ended within the moment. The step runs on this thread,
+    // as the game's do: SDL keeps for each thread that calls it an error text, which it frees only for threads of its
+    // own, and the leak search would find that of another thread.
     bool EndsWithoutTheOpen(const std::function<void()>& step) {
-        auto ended = std::async(std::launch::async, step);
-        const bool atOnce = ended.wait_for(STEP_PATIENCE) == std::future_status::ready;
-        if (!atOnce) Read();
-        ended.wait();
+        std::mutex mutex;
+        std::condition_variable endedChanged;
+        bool ended = false;
+        std::jthread watch([&] {
+            std::unique_lock lock(mutex);
+            if (!endedChanged.wait_for(lock, STEP_PATIENCE, [&] { return ended; })) Read();
+        });
+        const auto started = std::chrono::steady_clock::now();
+        step();
+        const bool atOnce = std::chrono::steady_clock::now() - started < STEP_PATIENCE;
+        {
+            const std::scoped_lock lock(mutex);
+            ended = true;
+        }
+        endedChanged.notify_one();
         return atOnce;
     }
 

@@ -9,8 +9,6 @@
 #include <span>
 #include <string_view>
 
-#include <pthread.h>
-
 #include "platform/sound/Mixer.h"
 #include "platform/sound/SilentOutput.h"
 #include "platform/system/Log.h"
@@ -84,9 +82,22 @@ private:
 // takes, and keeps the feed until SDL is done with it.
 class SdlSound::Opening {
 public:
+    // On a thread of SDL's, since SDL keeps an error text for each thread that calls it, and frees it only when one of
+    // its own threads ends. A thread that cannot be had leaves the open to this one.
     static std::shared_ptr<Opening> Begin() {
         auto opening = std::make_shared<Opening>();
-        std::thread([opening] { opening->Open(); }).detach();
+        auto shared = std::make_unique<std::shared_ptr<Opening>>(opening);
+        const auto run = [](void* data) {
+            const std::unique_ptr<std::shared_ptr<Opening>> owned(static_cast<std::shared_ptr<Opening>*>(data));
+            (*owned)->Open();
+            return 0;
+        };
+        if (SDL_Thread* thread = SDL_CreateThread(run, OPENING_THREAD_NAME, shared.get())) {
+            static_cast<void>(shared.release());
+            SDL_DetachThread(thread);
+        } else {
+            opening->Open();
+        }
         return opening;
     }
 
@@ -111,7 +122,6 @@ public:
 
 private:
     void Open() {
-        pthread_setname_np(pthread_self(), OPENING_THREAD_NAME);
         const SDL_AudioDeviceID device = OpenDefaultDevice(*feed_);
         std::unique_lock lock(mutex_);
         if (!givenUp_) {
